@@ -1,0 +1,37 @@
+// The interface a Varn host service provider implements.
+//
+// A provider is a Qt plug-in (a MODULE library) that lists the programmatic
+// identifiers it serves in its metadata:
+//
+//     class MyProvider : public QObject, public VarnServiceFactory
+//     {
+//         Q_OBJECT
+//         Q_PLUGIN_METADATA(IID VarnServiceFactory_iid FILE "myprovider.json")
+//         Q_INTERFACES(VarnServiceFactory)
+//     public:
+//         QObject *createService(const QString &progId) override;
+//     };
+//
+// with myprovider.json holding { "ProgIds": ["Varn.Common", ...] }.
+// Members of a service are Q_INVOKABLE and called late-bound by name; a member
+// reports its own failure by throwing an exception derived from std::exception.
+#ifndef VARN_SERVICEFACTORY_H
+#define VARN_SERVICEFACTORY_H
+
+#include <QtPlugin>
+
+class QObject;
+class QString;
+
+class VarnServiceFactory
+{
+public:
+    virtual ~VarnServiceFactory() = default;
+    // A new service for progId, owned by the caller; nullptr when this provider does not serve it.
+    virtual QObject *createService(const QString &progId) = 0;
+};
+
+#define VarnServiceFactory_iid "org.varn.ServiceFactory/1.0"
+Q_DECLARE_INTERFACE(VarnServiceFactory, VarnServiceFactory_iid)
+
+#endif

@@ -1,0 +1,83 @@
+#ifndef VARN_PLATFORM_TVARNCHECKLISTBOX20_H
+#define VARN_PLATFORM_TVARNCHECKLISTBOX20_H
+
+#include <QColor>
+#include <QWidget>
+
+#include <memory>
+
+// A custom-painted multi-column check list, as a multi-column list box lays
+// it out: items fill the first column top to bottom, then the next, and the
+// list scrolls horizontally by columns. Items live in a plain vector and only
+// the visible cells are painted, so 100,000 items cost nothing extra.
+//
+// The list toggles an item by itself in one case only: a left press inside
+// the item's check-box zone. Everything else is reported to the owner through
+// the signals below and left to it. Its layout is always left to right,
+// whatever the direction of its parent.
+class TVarnCheckListBox20 : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count)
+    Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex NOTIFY itemIndexChanged)
+    Q_PROPERTY(int checkWidth READ checkWidth)
+    Q_PROPERTY(int columns READ columns WRITE setColumns)
+    Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
+    Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth)
+
+public:
+    explicit TVarnCheckListBox20(QWidget *parent = nullptr);
+    ~TVarnCheckListBox20() override;
+
+    int count() const;
+    Q_INVOKABLE QString item(int index) const;
+    Q_INVOKABLE bool checked(int index) const;
+    Q_INVOKABLE void setChecked(int index, bool checked);
+    // Index of the focused item, -1 for none.
+    int itemIndex() const;
+    void setItemIndex(int index);
+    // The item's cell in this widget's coordinates; empty for an index out of range.
+    Q_INVOKABLE QRect itemRect(int index) const;
+    // The existing item under pos (this widget's coordinates), -1 for none.
+    Q_INVOKABLE int itemAtPos(QPoint pos) const;
+    // Width of the check-box zone at the left edge of every cell.
+    int checkWidth() const;
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE void addItem(const QString &text);
+
+    int columns() const;
+    void setColumns(int columns);
+    int itemHeight() const;
+    void setItemHeight(int height);
+    QColor borderColor() const;
+    void setBorderColor(const QColor &color);
+    int borderWidth() const;
+    void setBorderWidth(int width);
+
+Q_SIGNALS:
+    void itemIndexChanged(int index);
+    // A mouse button went down on the list, before the list's own toggling.
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    // A key went down on the list, before the list's own navigation.
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A character was typed on the list.
+    void keyPress(QChar character);
+    // The list toggled an item by itself (a left press in its check-box zone).
+    void clickCheck(int index);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+#endif

@@ -1,0 +1,13 @@
+#ifndef VARN_PLATFORM_DATAPACKETERROR_H
+#define VARN_PLATFORM_DATAPACKETERROR_H
+
+#include "core/Exception.h"
+
+// A data packet that cannot be read, or a field that it lacks.
+class EDataPacketError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+#endif

@@ -1,0 +1,35 @@
+#ifndef VARN_PLATFORM_DATAPACKETWRITER_H
+#define VARN_PLATFORM_DATAPACKETWRITER_H
+
+#include <QByteArray>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+// Streams a data packet row by row, for producers that do not know the row
+// count in advance (a forward-only SQL cursor):
+//
+//     DataPacketWriter writer({"ExamName", "OrderNo"});
+//     writer.addRow({QStringLiteral("血常规"), 1});
+//     QByteArray packet = writer.finish();
+//
+// A cell is written by its QVariant type: strings as text, integral types as
+// integers, floating types as floats, bool as bool, null or invalid as null;
+// any other type is written as its QVariant::toString() text.
+class DataPacketWriter
+{
+public:
+    explicit DataPacketWriter(const QStringList &fields);
+    ~DataPacketWriter();
+
+    // Throws EDataPacketError when the row has not exactly one cell per field.
+    void addRow(const QVariantList &cells);
+    QByteArray finish();
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+#endif

@@ -1,0 +1,56 @@
+#ifndef VARN_PLATFORM_TCLIENTDATASET_H
+#define VARN_PLATFORM_TCLIENTDATASET_H
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+// An in-memory dataset that takes a CBOR data packet as its whole content:
+//
+//     { "fields": [ text, ... ], "rows": [ [ cell, ... ], ... ] }
+//     cell: text | integer | float | bool | null
+//
+// and is walked with a cursor from the first row to the last.
+class TClientDataSet : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int recordCount READ recordCount)
+    Q_PROPERTY(int fieldCount READ fieldCount)
+
+public:
+    explicit TClientDataSet(QObject *parent = nullptr);
+    ~TClientDataSet() override;
+
+    // Replaces the whole content with the packet's. A packet of the wrong
+    // shape throws EDataPacketError saying what is wrong and leaves the
+    // dataset empty.
+    void loadFromPacket(const QByteArray &packet);
+    void clear();
+
+    int recordCount() const;
+    bool isEmpty() const;
+    int fieldCount() const;
+    QStringList fieldNames() const;
+    // Index of the field named name, ignoring ASCII case; -1 when there is none.
+    int fieldIndex(const QString &name) const;
+    // Like fieldIndex, but a missing field throws EDataPacketError naming it.
+    int fieldByName(const QString &name) const;
+
+    // The cursor: first() puts it on the first row, next() moves it on, and
+    // eof() is true once it has passed the last row (at once for no rows).
+    void first();
+    void next();
+    bool eof() const;
+    int recNo() const;
+
+    // The current row's cell as text: text as it is, numbers in decimal,
+    // a bool as "True" or "False", null as the empty text.
+    QString asText(int field) const;
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+#endif
