@@ -1,0 +1,13 @@
+#ifndef VARN_PLATFORM_OLEERROR_H
+#define VARN_PLATFORM_OLEERROR_H
+
+#include "core/Exception.h"
+
+// A failure to create a host service or to call one of its members.
+class EOleError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+#endif

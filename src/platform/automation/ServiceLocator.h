@@ -1,0 +1,27 @@
+#ifndef VARN_PLATFORM_SERVICELOCATOR_H
+#define VARN_PLATFORM_SERVICELOCATOR_H
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QObject;
+
+// Finds the provider plug-in that serves a programmatic identifier and asks it
+// for a new service. Providers are looked for in every absolute directory of
+// VARN_SERVICE_PATH, then in varn/services beside the library this code is
+// linked into; the first whose metadata names the identifier serves it. Only
+// metadata is read while looking: a provider is loaded once it is chosen.
+namespace ServiceLocator {
+
+// The directories looked in, in order.
+QStringList searchPath();
+
+// A new service object owned by the caller. Throws EOleError naming the
+// identifier when no provider names it or the chosen one fails.
+std::unique_ptr<QObject> createService(const QString &progId);
+
+}
+
+#endif

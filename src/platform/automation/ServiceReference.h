@@ -1,0 +1,40 @@
+#ifndef VARN_PLATFORM_SERVICEREFERENCE_H
+#define VARN_PLATFORM_SERVICEREFERENCE_H
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QObject;
+
+// A late-bound handle to one host service: empty, or owning one live service
+// object that was created by its programmatic identifier. Emptying it
+// releases the service.
+class ServiceReference
+{
+public:
+    ServiceReference();
+    ~ServiceReference();
+    ServiceReference(ServiceReference &&other) noexcept;
+    ServiceReference &operator=(ServiceReference &&other) noexcept;
+
+    // Creates the service through its provider. Throws EOleError naming progId.
+    static ServiceReference create(const QString &progId);
+
+    bool isEmpty() const;
+    QString progId() const;
+    QObject *object() const;
+    void clear();
+
+    // Calls member by name. Throws EOleError on an empty reference, a missing
+    // member or arguments that do not convert, and passes the member's own
+    // failure on with its message.
+    QVariant call(const QString &member, const QVariantList &arguments = {}) const;
+
+private:
+    QString m_progId;
+    std::unique_ptr<QObject> m_object;
+};
+
+#endif

@@ -1,0 +1,56 @@
+#include "forms/Application.h"
+
+#include "core/Exception.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+Application::ExceptionHandler &installedHandler()
+{
+    static Application::ExceptionHandler handler;
+    return handler;
+}
+
+bool userCanSeeMessageBox()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+} // namespace
+
+void Application::handleException(const QString &message) noexcept
+{
+    try {
+        std::fprintf(stderr, "com_Tolvane_Exam: %s\n", message.toLocal8Bit().constData());
+        std::fflush(stderr);
+        if (const ExceptionHandler handler = installedHandler())
+            handler(message);
+        else if (userCanSeeMessageBox())
+            QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(), message);
+    } catch (...) {
+        // Reporting must never become a second failure.
+    }
+}
+
+void Application::handleCurrentException() noexcept
+{
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        handleException(exceptionMessage(e));
+    } catch (...) {
+        handleException(QStringLiteral("An unknown error occurred"));
+    }
+}
+
+Application::ExceptionHandler Application::setExceptionHandler(ExceptionHandler handler)
+{
+    return std::exchange(installedHandler(), std::move(handler));
+}

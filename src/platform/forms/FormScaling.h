@@ -1,0 +1,24 @@
+#ifndef VARN_PLATFORM_FORMSCALING_H
+#define VARN_PLATFORM_FORMSCALING_H
+
+class QWidget;
+
+namespace FormScaling {
+
+// The scaling percentage for a screen width against the 1024 pixels the
+// forms were designed at, rounded to nearest with halves to even.
+int percentForScreenWidth(int screenWidth);
+
+// The primary screen's width in pixels.
+int primaryScreenWidth();
+
+// value * m / d rounded to nearest, halves away from zero.
+int mulDiv(int value, int m, int d);
+
+// Scales the form's client size and, for all its descendants, positions,
+// sizes and font heights by m / d. Minimum and maximum sizes stay as they are.
+void scaleBy(QWidget *form, int m, int d);
+
+}
+
+#endif

@@ -1,0 +1,13 @@
+#ifndef VARN_PLATFORM_SCALABLECONTROL_H
+#define VARN_PLATFORM_SCALABLECONTROL_H
+
+// A control with measures of its own beyond geometry and font (a title font,
+// an item height) implements this to scale them with its form.
+class ScalableControl
+{
+public:
+    virtual ~ScalableControl() = default;
+    virtual void changeScale(int m, int d) = 0;
+};
+
+#endif
