@@ -1,0 +1,10 @@
+#ifndef COM_TOLVANE_EXAM_EXAMITEMSQUERY_H
+#define COM_TOLVANE_EXAM_EXAMITEMSQUERY_H
+
+#include <QString>
+
+// The query for the examination items ordered for an instrument, in order
+// number order. Only the integer is ever inserted into it.
+QString examItemsQuery(qint32 instId);
+
+#endif

@@ -1,0 +1,27 @@
+#ifndef COM_TOLVANE_EXAM_PICKERTARGET_H
+#define COM_TOLVANE_EXAM_PICKERTARGET_H
+
+#include <QPointer>
+#include <QString>
+
+// The host's text control as the picker uses it: its text, read and
+// written, and its one-byte ShowMode. Every shortcoming of the control is a
+// failure that names it.
+class PickerTarget
+{
+public:
+    explicit PickerTarget(QObject *control);
+
+    quint8 showMode() const;
+    QString text() const;
+    void setText(const QString &text) const;
+
+private:
+    QObject *checkedControl() const;
+
+    // The host may destroy its control while a modal pick runs.
+    QPointer<QObject> m_control;
+    bool m_given;
+};
+
+#endif

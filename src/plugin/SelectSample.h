@@ -1,0 +1,79 @@
+#ifndef COM_TOLVANE_EXAM_SELECTSAMPLE_H
+#define COM_TOLVANE_EXAM_SELECTSAMPLE_H
+
+#include "forms/TForm.h"
+#include "host/BaseInfoService.h"
+#include "host/CommonService.h"
+#include "host/DataCtrlService.h"
+#include "host/HostService.h"
+
+#include <QString>
+
+class TClientDataSet;
+class TsuiButton;
+class TsuiForm;
+class TVarnCheckListBox20;
+
+// The picker window "选择检查项目": a skinned frame with a four-column check
+// list of examination items and OK and Cancel buttons. Creating it creates
+// the four host services, scales it to the screen and takes the host's
+// visual style; every show restores its placement from the host's settings
+// store and loads the items of InstId; every close saves the placement.
+class TFormSelectSample : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(int InstId READ instId WRITE setInstId)
+    Q_PROPERTY(QString InitialText READ initialText WRITE setInitialText)
+    Q_PROPERTY(QString SelectedText READ selectedText)
+
+public:
+    TFormSelectSample();
+    ~TFormSelectSample() override;
+
+    int instId() const { return InstId; }
+    void setInstId(int instId) { InstId = instId; }
+    QString initialText() const { return InitialText; }
+    void setInitialText(const QString &text) { InitialText = text; }
+    QString selectedText() const { return SelectedText; }
+
+    // Shows a message through the host's Common service.
+    void prompt(const QString &message) const;
+    // Empties BaseInfo, Common, DataCtrl and Settings, in that order.
+    void ReleaseServices();
+
+private:
+    void createComponents();
+    void bindEvents();
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void FormKeyDown(int key);
+    void btnSureClick();
+    void suiButton2Click();
+    void lstcbSampleDetailMouseDown(Qt::MouseButton button, QPoint pos);
+    void lstcbSampleDetailKeyPress(QChar key);
+    void lstcbSampleDetailKeyDown(int key);
+    void lstcbSampleDetailClickCheck(int index);
+
+    void LoadItems();
+    void tickItemsNamedIn(const QString &selection);
+    void toggle(int index);
+    bool InCheckZone(QPoint pos, int index) const;
+
+    // Declaration order is creation order.
+    TsuiForm *suiForm1 = nullptr;
+    TsuiButton *btnSure = nullptr;
+    TsuiButton *suiButton2 = nullptr;
+    TVarnCheckListBox20 *lstcbSampleDetail = nullptr;
+    TClientDataSet *cdsSample = nullptr;
+    BaseInfoService BaseInfo;
+    CommonService Common;
+    DataCtrlService DataCtrl;
+    HostService Settings{QStringLiteral("Varn.Settings")};
+    qint32 InstId = 0;
+    QString SelectedText;
+    QString InitialText;
+};
+
+#endif

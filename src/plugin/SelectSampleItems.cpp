@@ -1,0 +1,37 @@
+// Filling the picker's list with the examination items of its instrument.
+#include "SelectSample.h"
+
+#include "ExamItemsQuery.h"
+#include "SelectionText.h"
+
+#include "checklist/TVarnCheckListBox20.h"
+#include "dataset/TClientDataSet.h"
+
+#include <QSet>
+
+void TFormSelectSample::LoadItems()
+{
+    lstcbSampleDetail->clear();
+    cdsSample->loadFromPacket(DataCtrl.openSql(examItemsQuery(InstId)));
+    if (cdsSample->isEmpty())
+        return;
+    const int examName = cdsSample->fieldByName(QStringLiteral("ExamName"));
+    for (cdsSample->first(); !cdsSample->eof(); cdsSample->next())
+        lstcbSampleDetail->addItem(cdsSample->asText(examName));
+    tickItemsNamedIn(InitialText);
+}
+
+void TFormSelectSample::tickItemsNamedIn(const QString &selection)
+{
+    // One split and a hash lookup per item: the same ticks as splitting the
+    // selection again for every item, without its quadratic cost.
+    const QStringList tokens = SelectionText::split(selection);
+    if (tokens.isEmpty())
+        return;
+    const QSet<QString> names(tokens.cbegin(), tokens.cend());
+    const int count = lstcbSampleDetail->count();
+    for (int i = 0; i < count; ++i) {
+        if (names.contains(lstcbSampleDetail->item(i)))
+            lstcbSampleDetail->setChecked(i, true);
+    }
+}

@@ -1,0 +1,23 @@
+#ifndef COM_TOLVANE_EXAM_SELECTIONTEXT_H
+#define COM_TOLVANE_EXAM_SELECTIONTEXT_H
+
+#include <QString>
+#include <QStringList>
+
+// The selection text: examination names separated by ";", nothing trimmed,
+// quoted or escaped. Compose and split are not mirror images: composing
+// drops the one final separator, and splitting yields no token after a
+// final ";" but an empty one for a leading ";" or two adjacent ones.
+namespace SelectionText {
+
+inline constexpr QChar separator = QLatin1Char(';');
+
+// The ticked names, in list order, joined by the separator.
+QString compose(const QStringList &tickedNames);
+
+// The tokens of a selection text, each to be compared exactly with a name.
+QStringList split(const QString &text);
+
+}
+
+#endif

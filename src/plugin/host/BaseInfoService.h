@@ -1,0 +1,15 @@
+#ifndef COM_TOLVANE_EXAM_BASEINFOSERVICE_H
+#define COM_TOLVANE_EXAM_BASEINFOSERVICE_H
+
+#include "host/HostService.h"
+
+// Varn.BaseInfo: the host's visual style.
+class BaseInfoService : public HostService
+{
+public:
+    BaseInfoService();
+    // Throws when the answer does not convert to an integer.
+    int displayStyle() const;
+};
+
+#endif

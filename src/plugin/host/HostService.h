@@ -1,0 +1,32 @@
+#ifndef COM_TOLVANE_EXAM_HOSTSERVICE_H
+#define COM_TOLVANE_EXAM_HOSTSERVICE_H
+
+#include "automation/ServiceReference.h"
+
+#include <QString>
+#include <QVariant>
+
+// One host automation service as the picker holds it: a reference that is
+// empty until created and emptied again on release.
+class HostService
+{
+public:
+    explicit HostService(const QString &progId);
+
+    const QString &progId() const { return m_progId; }
+    bool isEmpty() const { return m_reference.isEmpty(); }
+    // Throws EOleError naming the identifier when it cannot be created.
+    void create();
+    void release();
+
+protected:
+    // Throws EOleError naming the service and member when the reference is
+    // empty, and whatever the member itself fails with.
+    QVariant call(const QString &member, const QVariantList &arguments = {}) const;
+
+private:
+    QString m_progId;
+    ServiceReference m_reference;
+};
+
+#endif
