@@ -1,0 +1,46 @@
+#ifndef VARN_TESTS_RECORDINGCONTROL_H
+#define VARN_TESTS_RECORDINGCONTROL_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtPlugin>
+
+// The test provider serves the four host services and records every
+// creation, release and member call in order, one line each:
+//   "create Varn.Common", "release Varn.Common",
+//   "Varn.Common.IniInfo(section,key)", "Varn.Common.setIniInfo(section,key,value)",
+//   "Varn.Common.Prompt(message)", "Varn.DataCtrl.OpenSQL(sql)",
+//   "Varn.BaseInfo.DisplayStyle()".
+// A test reaches it through the provider's plug-in instance.
+class RecordingControl
+{
+public:
+    virtual ~RecordingControl() = default;
+
+    virtual QStringList log() const = 0;
+    // The log lines that start with prefix.
+    virtual QStringList log(const QString &prefix) const = 0;
+    // Forgets the log, every stored setting, fault and answer.
+    virtual void reset() = 0;
+
+    // The member (or "create" for creation) of progId throws message from
+    // now on; an empty message stops the fault.
+    virtual void fail(const QString &progId, const QString &member, const QString &message) = 0;
+
+    virtual void setIniValue(const QString &section, const QString &key, const QVariant &value) = 0;
+    virtual QVariant iniValue(const QString &section, const QString &key) const = 0;
+    virtual void setDisplayStyle(const QVariant &style) = 0;
+    // OpenSQL answers with this packet; by default a packet with no rows.
+    virtual void setPacket(const QByteArray &packet) = 0;
+    // OpenSQL answers with this value instead of a packet.
+    virtual void setOpenSqlAnswer(const QVariant &answer) = 0;
+    // The number of service objects alive.
+    virtual int liveServices() const = 0;
+};
+
+#define RecordingControl_iid "org.varn.tests.RecordingControl/1.0"
+Q_DECLARE_INTERFACE(RecordingControl, RecordingControl_iid)
+
+#endif

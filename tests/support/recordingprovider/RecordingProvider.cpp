@@ -1,0 +1,163 @@
+#include "RecordingProvider.h"
+
+#include <QCborMap>
+#include <QCborValue>
+#include <QCborArray>
+
+#include <stdexcept>
+
+namespace {
+
+QByteArray emptyPacket()
+{
+    QCborMap packet;
+    packet[QStringLiteral("fields")] = QCborArray{QStringLiteral("ExamName"), QStringLiteral("OrderNo")};
+    packet[QStringLiteral("rows")] = QCborArray();
+    return QCborValue(packet).toCbor();
+}
+
+class RecordedService : public QObject
+{
+    Q_OBJECT
+public:
+    RecordedService(RecordingProvider *provider, const QString &progId)
+        : m_provider(provider)
+        , m_progId(progId)
+    {
+    }
+    ~RecordedService() override { m_provider->serviceDestroyed(m_progId); }
+
+protected:
+    void enter(const QString &member, const QStringList &arguments)
+    {
+        m_provider->record(QStringLiteral("%1.%2(%3)").arg(m_progId, member, arguments.join(QLatin1Char(','))));
+        m_provider->throwIfFailing(m_progId, member);
+    }
+    RecordingProvider *m_provider;
+    QString m_progId;
+};
+
+class BaseInfo : public RecordedService
+{
+    Q_OBJECT
+public:
+    using RecordedService::RecordedService;
+    Q_INVOKABLE QVariant DisplayStyle()
+    {
+        enter(QStringLiteral("DisplayStyle"), {});
+        return m_provider->displayStyle();
+    }
+};
+
+class Common : public RecordedService
+{
+    Q_OBJECT
+public:
+    using RecordedService::RecordedService;
+    Q_INVOKABLE QVariant IniInfo(const QString &section, const QString &key)
+    {
+        enter(QStringLiteral("IniInfo"), {section, key});
+        return m_provider->iniValue(section, key);
+    }
+    Q_INVOKABLE void setIniInfo(const QString &section, const QString &key, int value)
+    {
+        enter(QStringLiteral("setIniInfo"), {section, key, QString::number(value)});
+        m_provider->setIniValue(section, key, value);
+    }
+    Q_INVOKABLE void Prompt(const QString &message)
+    {
+        enter(QStringLiteral("Prompt"), {message});
+    }
+};
+
+class DataCtrl : public RecordedService
+{
+    Q_OBJECT
+public:
+    using RecordedService::RecordedService;
+    Q_INVOKABLE QVariant OpenSQL(const QString &sql)
+    {
+        enter(QStringLiteral("OpenSQL"), {sql});
+        return m_provider->openSqlAnswer();
+    }
+};
+
+class Settings : public RecordedService
+{
+    Q_OBJECT
+public:
+    using RecordedService::RecordedService;
+};
+
+} // namespace
+
+QObject *RecordingProvider::createService(const QString &progId)
+{
+    record(QStringLiteral("create ") + progId);
+    throwIfFailing(progId, QStringLiteral("create"));
+    RecordedService *service = nullptr;
+    if (progId == QLatin1String("Varn.BaseInfo"))
+        service = new BaseInfo(this, progId);
+    else if (progId == QLatin1String("Varn.Common"))
+        service = new Common(this, progId);
+    else if (progId == QLatin1String("Varn.DataCtrl"))
+        service = new DataCtrl(this, progId);
+    else if (progId == QLatin1String("Varn.Settings"))
+        service = new Settings(this, progId);
+    if (service)
+        ++m_liveServices;
+    return service;
+}
+
+QStringList RecordingProvider::log(const QString &prefix) const
+{
+    QStringList lines;
+    for (const QString &line : m_log) {
+        if (line.startsWith(prefix))
+            lines.append(line);
+    }
+    return lines;
+}
+
+void RecordingProvider::reset()
+{
+    m_log.clear();
+    m_faults.clear();
+    m_ini.clear();
+    m_displayStyle = 0;
+    m_openSqlAnswer = emptyPacket();
+}
+
+void RecordingProvider::fail(const QString &progId, const QString &member, const QString &message)
+{
+    const QString where = progId + QLatin1Char('.') + member;
+    if (message.isEmpty())
+        m_faults.remove(where);
+    else
+        m_faults.insert(where, message);
+}
+
+void RecordingProvider::throwIfFailing(const QString &progId, const QString &member) const
+{
+    const auto fault = m_faults.constFind(progId + QLatin1Char('.') + member);
+    if (fault != m_faults.cend())
+        throw std::runtime_error(fault->toStdString());
+}
+
+void RecordingProvider::serviceDestroyed(const QString &progId)
+{
+    --m_liveServices;
+    record(QStringLiteral("release ") + progId);
+}
+
+void RecordingProvider::setIniValue(const QString &section, const QString &key, const QVariant &value)
+{
+    m_ini.insert(section + QLatin1Char('\n') + key, value);
+}
+
+QVariant RecordingProvider::iniValue(const QString &section, const QString &key) const
+{
+    return m_ini.value(section + QLatin1Char('\n') + key);
+}
+
+#include "RecordingProvider.moc"

@@ -1,0 +1,48 @@
+#ifndef VARN_TESTS_RECORDINGPROVIDER_H
+#define VARN_TESTS_RECORDINGPROVIDER_H
+
+#include "RecordingControl.h"
+
+#include <varn/servicefactory.h>
+
+#include <QHash>
+#include <QObject>
+
+class RecordingProvider : public QObject, public VarnServiceFactory, public RecordingControl
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VarnServiceFactory_iid FILE "recordingprovider.json")
+    Q_INTERFACES(VarnServiceFactory RecordingControl)
+
+public:
+    RecordingProvider() { reset(); }
+    QObject *createService(const QString &progId) override;
+
+    QStringList log() const override { return m_log; }
+    QStringList log(const QString &prefix) const override;
+    void reset() override;
+    void fail(const QString &progId, const QString &member, const QString &message) override;
+    void setIniValue(const QString &section, const QString &key, const QVariant &value) override;
+    QVariant iniValue(const QString &section, const QString &key) const override;
+    void setDisplayStyle(const QVariant &style) override { m_displayStyle = style; }
+    void setPacket(const QByteArray &packet) override { m_openSqlAnswer = packet; }
+    void setOpenSqlAnswer(const QVariant &answer) override { m_openSqlAnswer = answer; }
+    int liveServices() const override { return m_liveServices; }
+
+    // Used by the services.
+    void record(const QString &line) { m_log.append(line); }
+    void throwIfFailing(const QString &progId, const QString &member) const;
+    void serviceDestroyed(const QString &progId);
+    QVariant displayStyle() const { return m_displayStyle; }
+    QVariant openSqlAnswer() const { return m_openSqlAnswer; }
+
+private:
+    QStringList m_log;
+    QHash<QString, QString> m_faults;
+    QHash<QString, QVariant> m_ini;
+    QVariant m_displayStyle;
+    QVariant m_openSqlAnswer;
+    int m_liveServices = 0;
+};
+
+#endif
