@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <cstdio>
+#include <QtGlobal>
 
 namespace {
 
@@ -28,8 +28,9 @@ bool userCanSeeMessageBox()
 void Application::handleException(const QString &message) noexcept
 {
     try {
-        std::fprintf(stderr, "com_Tolvane_Exam: %s\n", message.toLocal8Bit().constData());
-        std::fflush(stderr);
+        // Through Qt's message handler: stderr by default, and a host or a
+        // test that installed its own handler sees it too.
+        qCritical("com_Tolvane_Exam: %s", qUtf8Printable(message));
         if (const ExceptionHandler handler = installedHandler())
             handler(message);
         else if (userCanSeeMessageBox())

@@ -14,7 +14,8 @@ namespace Application {
 
 using ExceptionHandler = std::function<void(const QString &message)>;
 
-// Reports a failure: always to stderr, and in a message box when a user can
+// Reports a failure: always as a qCritical message (stderr, unless the host
+// installed a message handler of its own), and in a message box when a user can
 // see one (not on the offscreen or minimal platforms). A handler set with
 // setExceptionHandler replaces the message box, as a host's own handler would.
 void handleException(const QString &message) noexcept;
