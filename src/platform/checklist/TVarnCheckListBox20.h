@@ -41,7 +41,9 @@ public:
     Q_INVOKABLE QRect itemRect(int index) const;
     // The existing item under pos (this widget's coordinates), -1 for none.
     Q_INVOKABLE int itemAtPos(QPoint pos) const;
-    // Width of the check-box zone at the left edge of every cell.
+    // Width of the check-box zone at the left edge of every cell: the style's
+    // check-box indicator (no taller than itemHeight - 2) plus 2 px each side,
+    // e.g. 17 px for the Fusion style at item height 15.
     int checkWidth() const;
     Q_INVOKABLE void clear();
     Q_INVOKABLE void addItem(const QString &text);
@@ -58,10 +60,12 @@ public:
 Q_SIGNALS:
     void itemIndexChanged(int index);
     // A mouse button went down on the list, before the list's own toggling.
+    // The second press of a double click is reported (and toggles) like any
+    // other press, so a double click counts as two clicks.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     // A key went down on the list, before the list's own navigation.
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
-    // A character was typed on the list.
+    // A printable character (Space included) was typed on the list.
     void keyPress(QChar character);
     // The list toggled an item by itself (a left press in its check-box zone).
     void clickCheck(int index);

@@ -1,0 +1,467 @@
+#include "checklist/TVarnCheckListBox20.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kCheckMargin = 2;
+constexpr int kTextMargin = 2;
+
+struct Item
+{
+    QString text;
+    bool checked = false;
+};
+
+// Where everything lies for the current size, item count and settings. It is
+// cheap to compute, so queries compute it afresh instead of caching it.
+struct Geometry
+{
+    QRect client;          // inside the border, above the scroll bar when shown
+    int rows = 1;          // rows per column
+    int cellWidth = 1;
+    int totalColumns = 0;  // columns the items fill
+    bool scrollBarShown = false;
+    int scrollBarHeight = 0;
+};
+
+} // namespace
+
+class TVarnCheckListBox20::Private
+{
+public:
+    explicit Private(TVarnCheckListBox20 *owner);
+
+    Geometry geometry() const;
+    QRect cellRect(const Geometry &g, int index) const;
+    int firstColumn() const { return scrollBar->value(); }
+    int indicatorSide() const;
+    bool isValid(int index) const { return index >= 0 && index < int(items.size()); }
+
+    // The scroll bar's range and visibility follow the item count lazily:
+    // adding items only asks for one sync, done when the event loop comes by.
+    void scheduleSync();
+    void syncScrollBar();
+    // After a change of size or settings: sync now and repaint.
+    void relayout();
+    void scrollToItem(int index);
+    std::optional<int> navigationTarget(int key) const;
+    void paintItem(QPainter &painter, int index, const QRect &cell, const QStyleOptionButton &boxTemplate) const;
+
+    TVarnCheckListBox20 *const q;
+    QScrollBar *const scrollBar;
+    std::vector<Item> items;
+    int itemIndex = -1;
+    int columns = 4;
+    int itemHeight = 15;
+    QColor borderColor{104, 104, 104};
+    int borderWidth = 1;
+    bool syncPending = false;
+    int wheelRemainder = 0;
+};
+
+TVarnCheckListBox20::Private::Private(TVarnCheckListBox20 *owner)
+    : q(owner)
+    , scrollBar(new QScrollBar(Qt::Horizontal, owner))
+{
+    scrollBar->hide();
+    scrollBar->setSingleStep(1);
+    QObject::connect(scrollBar, &QScrollBar::valueChanged, q, qOverload<>(&QWidget::update));
+}
+
+Geometry TVarnCheckListBox20::Private::geometry() const
+{
+    const int count = int(items.size());
+    const auto rowsFor = [this](const QRect &client) { return std::max(1, client.height() / itemHeight); };
+    const auto columnsFor = [count](int rows) { return (count + rows - 1) / rows; };
+
+    Geometry g;
+    g.client = q->rect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth);
+    g.rows = rowsFor(g.client);
+    g.totalColumns = columnsFor(g.rows);
+    if (g.totalColumns > columns) {
+        // The bar takes height away, so the columns are counted again below it.
+        g.scrollBarShown = true;
+        g.scrollBarHeight = scrollBar->sizeHint().height();
+        g.client.setBottom(g.client.bottom() - g.scrollBarHeight);
+        g.rows = rowsFor(g.client);
+        g.totalColumns = columnsFor(g.rows);
+    }
+    g.cellWidth = std::max(1, g.client.width() / columns);
+    return g;
+}
+
+QRect TVarnCheckListBox20::Private::cellRect(const Geometry &g, int index) const
+{
+    const int column = index / g.rows - firstColumn();
+    const int row = index % g.rows;
+    return QRect(g.client.left() + column * g.cellWidth, g.client.top() + row * itemHeight, g.cellWidth, itemHeight);
+}
+
+int TVarnCheckListBox20::Private::indicatorSide() const
+{
+    const int styleSide = q->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, q);
+    return std::clamp(itemHeight - 2, 1, std::max(1, styleSide));
+}
+
+void TVarnCheckListBox20::Private::scheduleSync()
+{
+    if (syncPending)
+        return;
+    syncPending = true;
+    QCoreApplication::postEvent(q, new QEvent(QEvent::LayoutRequest));
+}
+
+void TVarnCheckListBox20::Private::syncScrollBar()
+{
+    syncPending = false;
+    const Geometry g = geometry();
+    scrollBar->setGeometry(borderWidth, q->height() - borderWidth - g.scrollBarHeight,
+                           q->width() - 2 * borderWidth, g.scrollBarHeight);
+    scrollBar->setRange(0, std::max(0, g.totalColumns - columns));
+    scrollBar->setPageStep(columns);
+    scrollBar->setVisible(g.scrollBarShown);
+}
+
+void TVarnCheckListBox20::Private::relayout()
+{
+    syncScrollBar();
+    q->update();
+}
+
+void TVarnCheckListBox20::Private::scrollToItem(int index)
+{
+    syncScrollBar();
+    const int column = index / geometry().rows;
+    if (column < firstColumn())
+        scrollBar->setValue(column);
+    else if (column >= firstColumn() + columns)
+        scrollBar->setValue(column - columns + 1);
+}
+
+std::optional<int> TVarnCheckListBox20::Private::navigationTarget(int key) const
+{
+    const int last = int(items.size()) - 1;
+    const int rows = geometry().rows;
+    int target = 0;
+    switch (key) {
+    case Qt::Key_Up: target = itemIndex - 1; break;
+    case Qt::Key_Down: target = itemIndex + 1; break;
+    case Qt::Key_Left: target = itemIndex - rows; break;
+    case Qt::Key_Right: target = itemIndex + rows; break;
+    case Qt::Key_PageUp: target = itemIndex - columns * rows; break;
+    case Qt::Key_PageDown: target = itemIndex + columns * rows; break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = last; break;
+    default: return std::nullopt;
+    }
+    if (last < 0)
+        return -1;
+    if (itemIndex < 0 && key != Qt::Key_End)
+        return 0;
+    return std::clamp(target, 0, last);
+}
+
+void TVarnCheckListBox20::Private::paintItem(QPainter &painter, int index, const QRect &cell,
+                                             const QStyleOptionButton &boxTemplate) const
+{
+    const Item &item = items[index];
+    const int zone = q->checkWidth();
+
+    QStyleOptionButton box = boxTemplate;
+    box.rect = QRect(cell.left() + (zone - box.rect.width()) / 2, cell.top() + (cell.height() - box.rect.height()) / 2,
+                     box.rect.width(), box.rect.height());
+    box.state |= item.checked ? QStyle::State_On : QStyle::State_Off;
+    q->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, q);
+
+    const QRect textArea = cell.adjusted(zone, 0, 0, 0);
+    const bool current = index == itemIndex;
+    const QPalette &palette = q->palette();
+    if (current)
+        painter.fillRect(textArea, palette.highlight());
+    painter.setPen(palette.color(current ? QPalette::HighlightedText : QPalette::Text));
+    const QRect textRect = textArea.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     q->fontMetrics().elidedText(item.text, Qt::ElideRight, textRect.width()));
+
+    if (current && q->hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(q);
+        focus.rect = textArea;
+        focus.backgroundColor = palette.color(QPalette::Highlight);
+        q->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, q);
+    }
+}
+
+TVarnCheckListBox20::TVarnCheckListBox20(QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<Private>(this))
+{
+    // Set explicitly so that a right-to-left parent never passes its direction on.
+    setLayoutDirection(Qt::LeftToRight);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TVarnCheckListBox20::~TVarnCheckListBox20() = default;
+
+int TVarnCheckListBox20::count() const
+{
+    return int(d->items.size());
+}
+
+QString TVarnCheckListBox20::item(int index) const
+{
+    return d->isValid(index) ? d->items[index].text : QString();
+}
+
+bool TVarnCheckListBox20::checked(int index) const
+{
+    return d->isValid(index) && d->items[index].checked;
+}
+
+void TVarnCheckListBox20::setChecked(int index, bool checked)
+{
+    if (!d->isValid(index) || d->items[index].checked == checked)
+        return;
+    d->items[index].checked = checked;
+    update(itemRect(index));
+}
+
+int TVarnCheckListBox20::itemIndex() const
+{
+    return d->itemIndex;
+}
+
+void TVarnCheckListBox20::setItemIndex(int index)
+{
+    if (!d->isValid(index))
+        index = -1;
+    if (index >= 0)
+        d->scrollToItem(index);
+    if (index == d->itemIndex)
+        return;
+    d->itemIndex = index;
+    update();
+    emit itemIndexChanged(index);
+}
+
+QRect TVarnCheckListBox20::itemRect(int index) const
+{
+    return d->isValid(index) ? d->cellRect(d->geometry(), index) : QRect();
+}
+
+int TVarnCheckListBox20::itemAtPos(QPoint pos) const
+{
+    const Geometry g = d->geometry();
+    if (!g.client.contains(pos))
+        return -1;
+    const int row = (pos.y() - g.client.top()) / d->itemHeight;
+    if (row >= g.rows)
+        return -1;
+    const int column = d->firstColumn() + (pos.x() - g.client.left()) / g.cellWidth;
+    const int index = column * g.rows + row;
+    return d->isValid(index) ? index : -1;
+}
+
+int TVarnCheckListBox20::checkWidth() const
+{
+    return d->indicatorSide() + 2 * kCheckMargin;
+}
+
+void TVarnCheckListBox20::clear()
+{
+    d->items.clear();
+    d->scrollBar->setValue(0);
+    d->scheduleSync();
+    update();
+    setItemIndex(-1);
+}
+
+void TVarnCheckListBox20::addItem(const QString &text)
+{
+    d->items.push_back({text, false});
+    d->scheduleSync();
+}
+
+int TVarnCheckListBox20::columns() const
+{
+    return d->columns;
+}
+
+void TVarnCheckListBox20::setColumns(int columns)
+{
+    d->columns = std::max(1, columns);
+    d->relayout();
+}
+
+int TVarnCheckListBox20::itemHeight() const
+{
+    return d->itemHeight;
+}
+
+void TVarnCheckListBox20::setItemHeight(int height)
+{
+    d->itemHeight = std::max(1, height);
+    d->relayout();
+}
+
+QColor TVarnCheckListBox20::borderColor() const
+{
+    return d->borderColor;
+}
+
+void TVarnCheckListBox20::setBorderColor(const QColor &color)
+{
+    d->borderColor = color;
+    update();
+}
+
+int TVarnCheckListBox20::borderWidth() const
+{
+    return d->borderWidth;
+}
+
+void TVarnCheckListBox20::setBorderWidth(int width)
+{
+    d->borderWidth = std::max(0, width);
+    d->relayout();
+}
+
+bool TVarnCheckListBox20::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::LayoutRequest:
+        d->relayout();
+        return true;
+    case QEvent::ToolTip: {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int index = itemAtPos(help->pos());
+        if (index >= 0) {
+            QToolTip::showText(help->globalPos(), item(index), this, itemRect(index));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    default:
+        return QWidget::event(event);
+    }
+}
+
+void TVarnCheckListBox20::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const Geometry g = d->geometry();
+    painter.fillRect(rect(), d->borderColor);
+    painter.fillRect(rect().adjusted(d->borderWidth, d->borderWidth, -d->borderWidth, -d->borderWidth),
+                     palette().base());
+    painter.setClipRect(g.client & event->rect());
+
+    QStyleOptionButton boxTemplate;
+    boxTemplate.initFrom(this);
+    boxTemplate.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    boxTemplate.rect.setSize(QSize(d->indicatorSide(), d->indicatorSide()));
+
+    // Only the columns on screen, the partly visible last one included.
+    const int visibleColumns = (g.client.width() + g.cellWidth - 1) / g.cellWidth;
+    const int firstIndex = d->firstColumn() * g.rows;
+    const int endIndex = std::min<qint64>(count(), qint64(d->firstColumn() + visibleColumns) * g.rows);
+    for (int index = firstIndex; index < endIndex; ++index)
+        d->paintItem(painter, index, d->cellRect(g, index), boxTemplate);
+}
+
+void TVarnCheckListBox20::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    d->syncScrollBar();
+}
+
+void TVarnCheckListBox20::mousePressEvent(QMouseEvent *event)
+{
+    // QWidget passes double clicks on to here: the second press of a double
+    // click arrives only as a double-click event, so each physical press is
+    // handled exactly once.
+    const QPoint pos = event->position().toPoint();
+    event->accept();
+    emit mouseDown(event->button(), event->modifiers(), pos);
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Looked up after the signal: its receiver may have changed the list.
+    const int index = itemAtPos(pos);
+    if (index < 0)
+        return;
+    // Decided before setItemIndex, which may scroll the item.
+    const bool inCheckZone = pos.x() - itemRect(index).left() < checkWidth();
+    setItemIndex(index);
+    if (inCheckZone && d->isValid(index)) {
+        setChecked(index, !checked(index));
+        emit clickCheck(index);
+    }
+}
+
+void TVarnCheckListBox20::keyPressEvent(QKeyEvent *event)
+{
+    emit keyDown(event->key(), event->modifiers());
+    bool handled = false;
+    if (const std::optional<int> target = d->navigationTarget(event->key())) {
+        setItemIndex(*target);
+        handled = true;
+    }
+    const QString text = event->text();
+    for (const QChar character : text) {
+        if (character.isPrint()) {
+            emit keyPress(character);
+            handled = true;
+        }
+    }
+    if (handled)
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TVarnCheckListBox20::wheelEvent(QWheelEvent *event)
+{
+    const QPoint delta = event->angleDelta();
+    d->wheelRemainder += delta.y() != 0 ? delta.y() : delta.x();
+    const int steps = d->wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
+    d->wheelRemainder -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0) {
+        d->syncScrollBar();
+        d->scrollBar->setValue(d->scrollBar->value() - steps);
+    }
+    event->accept();
+}
+
+void TVarnCheckListBox20::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::LayoutDirectionChange:
+        if (layoutDirection() != Qt::LeftToRight)
+            setLayoutDirection(Qt::LeftToRight);
+        break;
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+        d->relayout();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
