@@ -1,0 +1,13 @@
+#ifndef VARN_PLATFORM_SKINPAINTING_H
+#define VARN_PLATFORM_SKINPAINTING_H
+
+#include <QRectF>
+
+class QPainter;
+struct TsuiFace;
+
+// Paints a raised face: a rounded rectangle filled with the face's vertical
+// gradient and outlined in its border colour, the outline inside rect.
+void paintFace(QPainter &painter, const QRectF &rect, const TsuiFace &face, qreal radius);
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef VARN_PLATFORM_TSUIBUTTON_H
+#define VARN_PLATFORM_TSUIBUTTON_H
+
+#include "skin/TsuiUIStyle.h"
+
+#include <QPushButton>
+
+#include <memory>
+
+// A push button painted from the look of its visual style, which the
+// TsuiForm around it passes on. The caption's '&' marks its accelerator
+// ("确定(&O)": Alt+O clicks it), shown underlined.
+//
+// It is never a default button: Enter in a dialog does not press it, the
+// window decides what Enter means.
+class TsuiButton : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(TsuiUIStyle uiStyle READ uiStyle WRITE setUIStyle)
+
+public:
+    explicit TsuiButton(QWidget *parent = nullptr);
+    explicit TsuiButton(const QString &caption, QWidget *parent = nullptr);
+    ~TsuiButton() override;
+
+    TsuiUIStyle uiStyle() const;
+    void setUIStyle(TsuiUIStyle style);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+#endif

@@ -1,0 +1,42 @@
+#ifndef VARN_PLATFORM_TSUILOOK_H
+#define VARN_PLATFORM_TSUILOOK_H
+
+#include "skin/TsuiUIStyle.h"
+
+#include <QColor>
+
+// The colours of one raised face: a vertical gradient and its outline.
+struct TsuiFace
+{
+    QColor top;
+    QColor bottom;
+    QColor border;
+};
+
+// Everything a visual style decides about colour, in one place, so the frame
+// and the buttons of one style always agree.
+struct TsuiLook
+{
+    // The title bar band, top to bottom.
+    QColor titleTop;
+    QColor titleBottom;
+
+    // The title bar's own buttons (close, control box).
+    TsuiFace titleButton;
+    TsuiFace titleButtonHover;
+    TsuiFace titleButtonPressed;
+    QColor titleGlyph;
+
+    // Push buttons on the body.
+    TsuiFace button;
+    TsuiFace buttonHover;
+    TsuiFace buttonPressed;
+    TsuiFace buttonDisabled;
+    QColor buttonFocus;
+    QColor buttonText;
+    QColor buttonDisabledText;
+};
+
+TsuiLook lookOf(TsuiUIStyle style);
+
+#endif

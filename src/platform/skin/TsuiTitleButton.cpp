@@ -1,0 +1,64 @@
+#include "skin/TsuiTitleButton.h"
+
+#include "skin/SkinPainting.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+class TsuiTitleButton::Private
+{
+public:
+    explicit Private(Glyph glyph)
+        : glyph(glyph)
+    {
+    }
+
+    Glyph glyph;
+    TsuiLook look = lookOf(TsuiUIStyle::WinXP);
+};
+
+TsuiTitleButton::TsuiTitleButton(Glyph glyph, QWidget *parent)
+    : QAbstractButton(parent)
+    , d(std::make_unique<Private>(glyph))
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::ArrowCursor);
+}
+
+TsuiTitleButton::~TsuiTitleButton() = default;
+
+void TsuiTitleButton::setLook(const TsuiLook &look)
+{
+    d->look = look;
+    update();
+}
+
+void TsuiTitleButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRectF face = rect();
+    const TsuiFace &colours = isDown()      ? d->look.titleButtonPressed
+                              : underMouse() ? d->look.titleButtonHover
+                                             : d->look.titleButton;
+    paintFace(painter, face, colours, face.width() / 6);
+
+    // The glyph fills the middle of the face and grows with it.
+    const qreal inset = face.width() * 0.3;
+    const QRectF glyphBox = face.adjusted(inset, inset, -inset, -inset);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (d->glyph == Glyph::Close) {
+        painter.setPen(QPen(d->look.titleGlyph, qMax(1.5, face.width() / 9), Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(glyphBox.topLeft(), glyphBox.bottomRight());
+        painter.drawLine(glyphBox.topRight(), glyphBox.bottomLeft());
+    } else {
+        // A downward triangle: this button opens a menu.
+        QPainterPath triangle;
+        const qreal middle = glyphBox.center().y();
+        triangle.moveTo(glyphBox.left(), middle - glyphBox.height() / 4);
+        triangle.lineTo(glyphBox.right(), middle - glyphBox.height() / 4);
+        triangle.lineTo(glyphBox.center().x(), middle + glyphBox.height() / 4);
+        triangle.closeSubpath();
+        painter.fillPath(triangle, d->look.titleGlyph);
+    }
+}

@@ -1,0 +1,17 @@
+#include "skin/TsuiUIStyle.h"
+
+TsuiUIStyle uiStyleFromNumber(int number)
+{
+    switch (number) {
+    case 1:
+        return TsuiUIStyle::MacOS;
+    case 2:
+        return TsuiUIStyle::DeepBlue;
+    case 3:
+        return TsuiUIStyle::Protein;
+    case 4:
+        return TsuiUIStyle::BlueGlass;
+    default:
+        return TsuiUIStyle::WinXP;
+    }
+}
