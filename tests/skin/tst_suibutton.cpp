@@ -1,0 +1,104 @@
+#include "skin/TsuiButton.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+class TestSuiButton : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void altMnemonicClicksItsButton_data();
+    void altMnemonicClicksItsButton();
+    void enterDoesNotClickAnUnfocusedButton_data();
+    void enterDoesNotClickAnUnfocusedButton();
+};
+
+void TestSuiButton::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestSuiButton::altMnemonicClicksItsButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("okClicks");
+    QTest::addColumn<int>("cancelClicks");
+
+    QTest::newRow("Alt+O is OK") << Qt::Key_O << 1 << 0;
+    QTest::newRow("Alt+C is Cancel") << Qt::Key_C << 0 << 1;
+    QTest::newRow("Alt+X is nobody") << Qt::Key_X << 0 << 0;
+}
+
+void TestSuiButton::altMnemonicClicksItsButton()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(int, okClicks);
+    QFETCH(int, cancelClicks);
+
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    auto *ok = new TsuiButton(QStringLiteral("确定(&O)"), &window);
+    auto *cancel = new TsuiButton(QStringLiteral("取消(&C)"), &window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(edit);
+    layout->addWidget(ok);
+    layout->addWidget(cancel);
+    QSignalSpy okSpy(ok, &QAbstractButton::clicked);
+    QSignalSpy cancelSpy(cancel, &QAbstractButton::clicked);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+
+    QTest::keyClick(edit, key, Qt::AltModifier);
+
+    // A mnemonic presses its button at once and clicks it when the press
+    // animation ends; a button that is not down has no click coming.
+    QCOMPARE(ok->isDown(), okClicks == 1);
+    QCOMPARE(cancel->isDown(), cancelClicks == 1);
+    QTRY_COMPARE(okSpy.count(), okClicks);
+    QTRY_COMPARE(cancelSpy.count(), cancelClicks);
+}
+
+void TestSuiButton::enterDoesNotClickAnUnfocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+}
+
+// A QDialog presses its first auto-default button on Enter; a TsuiButton
+// must never be that button.
+void TestSuiButton::enterDoesNotClickAnUnfocusedButton()
+{
+    QFETCH(Qt::Key, key);
+
+    QDialog dialog;
+    auto *edit = new QLineEdit(&dialog);
+    auto *button = new TsuiButton(QStringLiteral("确定(&O)"), &dialog);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    edit->setFocus();
+
+    QTest::keyClick(edit, key);
+
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(accepted.count(), 0);
+    QVERIFY(!button->isDefault());
+    QVERIFY(dialog.isVisible());
+}
+
+QTEST_MAIN(TestSuiButton)
+#include "tst_suibutton.moc"
