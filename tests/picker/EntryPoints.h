@@ -1,0 +1,12 @@
+#ifndef VARN_TESTS_ENTRYPOINTS_H
+#define VARN_TESTS_ENTRYPOINTS_H
+
+#include <QString>
+
+class QObject;
+
+// The plug-in's exported functions, declared as a host declares them.
+extern "C" bool ShowVarnImeWindow(QObject *target, QString instIdText);
+extern "C" bool FreeVarnImeWindow();
+
+#endif
