@@ -1,0 +1,97 @@
+// Loading and painting the check list, against the QListWidget with checkable
+// items that would be the first thing to reach for. A load is: add the items,
+// tick every tenth, then let the event loop do the deferred layout and paint.
+#include "checklist/TVarnCheckListBox20.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr QSize kListSize(609, 322);
+constexpr int kTickEvery = 10;
+
+QStringList examinationNames(int count)
+{
+    QStringList names;
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("检查项目 %1").arg(i);
+    return names;
+}
+
+// Times fill() on a shown list of type List, cleared (untimed) before each run.
+template <typename List, typename Fill>
+void timeLoads(benchmark::State &state, Fill fill)
+{
+    const QStringList names = examinationNames(int(state.range(0)));
+    List list;
+    list.resize(kListSize);
+    list.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        fill(list, names);
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * names.size());
+}
+
+void CheckListLoad(benchmark::State &state)
+{
+    timeLoads<TVarnCheckListBox20>(state, [](TVarnCheckListBox20 &list, const QStringList &names) {
+        for (const QString &name : names)
+            list.addItem(name);
+        for (int i = 0; i < names.size(); i += kTickEvery)
+            list.setChecked(i, true);
+    });
+}
+
+void ListWidgetLoad(benchmark::State &state)
+{
+    timeLoads<QListWidget>(state, [](QListWidget &list, const QStringList &names) {
+        for (const QString &name : names) {
+            auto *item = new QListWidgetItem(name, &list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+        for (int i = 0; i < names.size(); i += kTickEvery)
+            list.item(i)->setCheckState(Qt::Checked);
+    });
+}
+
+void CheckListPaint(benchmark::State &state)
+{
+    TVarnCheckListBox20 list;
+    list.resize(kListSize);
+    for (const QString &name : examinationNames(100000))
+        list.addItem(name);
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.grab());
+}
+
+BENCHMARK(CheckListLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListWidgetLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckListPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
