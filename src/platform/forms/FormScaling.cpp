@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 int FormScaling::percentForScreenWidth(int screenWidth)
 {
@@ -32,16 +34,26 @@ int FormScaling::mulDiv(int value, int m, int d)
 
 namespace {
 
-void scaleFont(QWidget *widget, int m, int d)
+QFont scaledFont(QFont font, int m, int d)
 {
-    QFont font = widget->font();
-    if (!widget->isWindow() && !(font.resolveMask() & QFont::SizeResolved))
-        return; // an inherited size follows its parent's
     if (font.pixelSize() > 0)
         font.setPixelSize(std::max(1, FormScaling::mulDiv(font.pixelSize(), m, d)));
     else
         font.setPointSizeF(font.pointSizeF() * m / d);
-    widget->setFont(font);
+    return font;
+}
+
+// Fonts are worked out before any is changed: setting a parent's font
+// changes what its children report, and would scale them twice.
+void collectFonts(QWidget *widget, int m, int d, std::vector<std::pair<QWidget *, QFont>> &fonts)
+{
+    if (widget->isWindow() || widget->testAttribute(Qt::WA_SetFont))
+        fonts.emplace_back(widget, scaledFont(widget->font(), m, d));
+    const auto children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (!child->isWindow())
+            collectFonts(child, m, d, fonts);
+    }
 }
 
 void scaleChildren(QWidget *parent, int m, int d)
@@ -53,7 +65,6 @@ void scaleChildren(QWidget *parent, int m, int d)
         const QRect r = child->geometry();
         child->setGeometry(FormScaling::mulDiv(r.x(), m, d), FormScaling::mulDiv(r.y(), m, d),
                            FormScaling::mulDiv(r.width(), m, d), FormScaling::mulDiv(r.height(), m, d));
-        scaleFont(child, m, d);
         if (auto *scalable = dynamic_cast<ScalableControl *>(child))
             scalable->changeScale(m, d);
         scaleChildren(child, m, d);
@@ -67,8 +78,11 @@ void FormScaling::scaleBy(QWidget *form, int m, int d)
 {
     if (m == d || d == 0)
         return;
+    std::vector<std::pair<QWidget *, QFont>> fonts;
+    collectFonts(form, m, d, fonts);
     form->resize(mulDiv(form->width(), m, d), mulDiv(form->height(), m, d));
-    scaleFont(form, m, d);
     scaleChildren(form, m, d);
+    for (const auto &[widget, font] : fonts)
+        widget->setFont(font);
     Anchors::rebase(form);
 }

@@ -1,0 +1,73 @@
+// The picker scales itself once, when it is created, by the primary
+// screen's width against the 1024 pixels it was laid out for. The test runs
+// once per screen width; VARN_EXPECTED_PERCENT says what it should scale by.
+#include "PickerFixture.h"
+
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+
+using namespace Picker;
+
+namespace {
+
+int scaled(int value, int percent)
+{
+    return int(std::lround(value * percent / 100.0));
+}
+
+} // namespace
+
+class PickerScalingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { resetAll(); }
+    void cleanup()
+    {
+        resetAll();
+        QVERIFY(!window());
+    }
+
+    void scalesByScreenWidth();
+    void aLiveDialogIsNotScaledAgain();
+};
+
+void PickerScalingTest::scalesByScreenWidth()
+{
+    const int percent = qEnvironmentVariableIntValue("VARN_EXPECTED_PERCENT");
+    QVERIFY2(percent > 0, "VARN_EXPECTED_PERCENT is not set");
+
+    TargetEdit target(2);
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    QWidget *dialog = window();
+    QCOMPARE(dialog->size(), QSize(scaled(628, percent), scaled(408, percent)));
+    QCOMPARE(button("btnSure")->geometry(),
+             QRect(scaled(413, percent), scaled(372, percent), scaled(86, percent), scaled(23, percent)));
+    QCOMPARE(button("suiButton2")->geometry().topLeft(), QPoint(scaled(518, percent), scaled(372, percent)));
+    QCOMPARE(list().widget()->geometry(),
+             QRect(scaled(6, percent), scaled(39, percent), scaled(609, percent), scaled(322, percent)));
+    QCOMPARE(dialog->font().pixelSize(), scaled(15, percent));
+    QCOMPARE(list().widget()->font().pixelSize(), scaled(15, percent));
+}
+
+void PickerScalingTest::aLiveDialogIsNotScaledAgain()
+{
+    TargetEdit target(2);
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    const QRect buttonGeometry = button("btnSure")->geometry();
+    const int fontSize = window()->font().pixelSize();
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    QCOMPARE(button("btnSure")->geometry(), buttonGeometry);
+    QCOMPARE(window()->font().pixelSize(), fontSize);
+
+    // A new dialog scales from the design sizes, not from the old dialog's.
+    QVERIFY(FreeVarnImeWindow());
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    QCOMPARE(button("btnSure")->geometry(), buttonGeometry);
+}
+
+QTEST_MAIN(PickerScalingTest)
+#include "tst_pickerscaling.moc"
