@@ -51,6 +51,9 @@ void PickerScalingTest::scalesByScreenWidth()
              QRect(scaled(6, percent), scaled(39, percent), scaled(609, percent), scaled(322, percent)));
     QCOMPARE(dialog->font().pixelSize(), scaled(15, percent));
     QCOMPARE(list().widget()->font().pixelSize(), scaled(15, percent));
+    QCOMPARE(list().widget()->property("itemHeight").toInt(), scaled(15, percent));
+    QWidget *frame = dialog->findChild<QWidget *>(QStringLiteral("suiForm1"));
+    QCOMPARE(frame->property("titleFont").value<QFont>().pixelSize(), scaled(15, percent));
 }
 
 void PickerScalingTest::aLiveDialogIsNotScaledAgain()

@@ -1,5 +1,7 @@
 #include "checklist/TVarnCheckListBox20.h"
 
+#include "forms/FormScaling.h"
+
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -318,6 +320,11 @@ void TVarnCheckListBox20::setItemHeight(int height)
 {
     d->itemHeight = std::max(1, height);
     d->relayout();
+}
+
+void TVarnCheckListBox20::changeScale(int m, int d)
+{
+    setItemHeight(FormScaling::mulDiv(itemHeight(), m, d));
 }
 
 QColor TVarnCheckListBox20::borderColor() const

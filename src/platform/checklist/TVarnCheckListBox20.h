@@ -1,6 +1,8 @@
 #ifndef VARN_PLATFORM_TVARNCHECKLISTBOX20_H
 #define VARN_PLATFORM_TVARNCHECKLISTBOX20_H
 
+#include "forms/ScalableControl.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -15,7 +17,7 @@
 // the item's check-box zone. Everything else is reported to the owner through
 // the signals below and left to it. Its layout is always left to right,
 // whatever the direction of its parent.
-class TVarnCheckListBox20 : public QWidget
+class TVarnCheckListBox20 : public QWidget, public ScalableControl
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count)
@@ -56,6 +58,9 @@ public:
     void setBorderColor(const QColor &color);
     int borderWidth() const;
     void setBorderWidth(int width);
+
+    // The item height scales with the form, as the font does.
+    void changeScale(int m, int d) override;
 
 Q_SIGNALS:
     void itemIndexChanged(int index);

@@ -34,21 +34,12 @@ int FormScaling::mulDiv(int value, int m, int d)
 
 namespace {
 
-QFont scaledFont(QFont font, int m, int d)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, FormScaling::mulDiv(font.pixelSize(), m, d)));
-    else
-        font.setPointSizeF(font.pointSizeF() * m / d);
-    return font;
-}
-
 // Fonts are worked out before any is changed: setting a parent's font
 // changes what its children report, and would scale them twice.
 void collectFonts(QWidget *widget, int m, int d, std::vector<std::pair<QWidget *, QFont>> &fonts)
 {
     if (widget->isWindow() || widget->testAttribute(Qt::WA_SetFont))
-        fonts.emplace_back(widget, scaledFont(widget->font(), m, d));
+        fonts.emplace_back(widget, FormScaling::scaledFont(widget->font(), m, d));
     const auto children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
         if (!child->isWindow())
@@ -73,6 +64,15 @@ void scaleChildren(QWidget *parent, int m, int d)
 }
 
 } // namespace
+
+QFont FormScaling::scaledFont(QFont font, int m, int d)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, mulDiv(font.pixelSize(), m, d)));
+    else
+        font.setPointSizeF(font.pointSizeF() * m / d);
+    return font;
+}
 
 void FormScaling::scaleBy(QWidget *form, int m, int d)
 {

@@ -1,6 +1,7 @@
 #ifndef VARN_PLATFORM_FORMSCALING_H
 #define VARN_PLATFORM_FORMSCALING_H
 
+class QFont;
 class QWidget;
 
 namespace FormScaling {
@@ -14,6 +15,9 @@ int primaryScreenWidth();
 
 // value * m / d rounded to nearest, halves away from zero.
 int mulDiv(int value, int m, int d);
+
+// The font with its pixel (or point) height scaled by m / d.
+QFont scaledFont(QFont font, int m, int d);
 
 // Scales the form's client size and, for all its descendants, positions,
 // sizes and font heights by m / d. Minimum and maximum sizes stay as they are.

@@ -1,5 +1,7 @@
 #include "skin/TsuiForm.h"
 
+#include "forms/FormScaling.h"
+
 #include "skin/TsuiButton.h"
 #include "skin/TsuiLook.h"
 #include "skin/TsuiTitleButton.h"
@@ -414,4 +416,9 @@ void TsuiForm::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // No maximising or rolling up: a double click on the frame is ignored.
     event->accept();
+}
+
+void TsuiForm::changeScale(int m, int d)
+{
+    setTitleFont(FormScaling::scaledFont(titleFont(), m, d));
 }

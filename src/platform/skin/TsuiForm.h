@@ -1,6 +1,7 @@
 #ifndef VARN_PLATFORM_TSUIFORM_H
 #define VARN_PLATFORM_TSUIFORM_H
 
+#include "forms/ScalableControl.h"
 #include "skin/TsuiUIStyle.h"
 
 #include <QColor>
@@ -21,7 +22,7 @@
 //
 // The title buttons are child widgets named "suiCloseButton" and
 // "suiControlBoxButton"; the control box's menu is "suiControlBoxMenu".
-class TsuiForm : public QWidget
+class TsuiForm : public QWidget, public ScalableControl
 {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -61,6 +62,9 @@ public:
 
     // Height of the title bar band, from the title font; 0 when it is hidden.
     int titleBarHeight() const;
+
+    // The title font scales with the form.
+    void changeScale(int m, int d) override;
 
 protected:
     bool event(QEvent *event) override;
