@@ -1,0 +1,244 @@
+// Ticking items with the mouse and the keyboard and ending a pick, with
+// real input events through the exported functions.
+#include "PickerFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace Picker;
+
+namespace {
+
+const QStringList fiveItems{"血常规", "尿常规", "肝功能", "肾功能", "血脂四项"};
+
+QPoint inCheckZone(const ListProbe &list, int index)
+{
+    const QRect cell = list.itemRect(index);
+    return QPoint(cell.left() + list.checkWidth() / 2, cell.center().y());
+}
+
+QPoint onText(const ListProbe &list, int index)
+{
+    const QRect cell = list.itemRect(index);
+    return QPoint(cell.left() + list.checkWidth() + 20, cell.center().y());
+}
+
+} // namespace
+
+class CheckingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        resetAll();
+        recorder()->setPacket(packetOf(fiveItems));
+    }
+    void cleanup()
+    {
+        resetAll();
+        QVERIFY(!window());
+    }
+
+    void mouse_data();
+    void mouse();
+    void keys_data();
+    void keys();
+    void wholePick_data();
+    void wholePick();
+    void keyboardOnlyPick();
+    void cancelKeepsTheEarlierConfirmation();
+    void modelessNeverWritesTheText();
+};
+
+void CheckingTest::mouse_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QStringList>("ticked");
+
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const char *name = direction == Qt::LeftToRight ? "ltr" : "rtl";
+        QTest::addRow("%s: check-box zone", name) << direction << "zone" << Qt::LeftButton << QStringList{"肝功能"};
+        QTest::addRow("%s: text", name) << direction << "text" << Qt::LeftButton << QStringList{"肝功能"};
+        QTest::addRow("%s: zone twice", name) << direction << "zone twice" << Qt::LeftButton << QStringList{};
+        QTest::addRow("%s: text twice", name) << direction << "text twice" << Qt::LeftButton << QStringList{};
+        QTest::addRow("%s: right button on text", name) << direction << "text" << Qt::RightButton << QStringList{};
+        QTest::addRow("%s: right button in zone", name) << direction << "zone" << Qt::RightButton << QStringList{};
+        QTest::addRow("%s: below the last item", name) << direction << "below" << Qt::LeftButton << QStringList{};
+    }
+}
+
+void CheckingTest::mouse()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, where);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QStringList, ticked);
+
+    TargetEdit target(0);
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    window()->setLayoutDirection(direction);
+    const ListProbe list = Picker::list();
+    QCOMPARE(list.widget()->layoutDirection(), Qt::LeftToRight);
+
+    QPoint point;
+    if (where.startsWith(QLatin1String("zone")))
+        point = inCheckZone(list, 2);
+    else if (where.startsWith(QLatin1String("text")))
+        point = onText(list, 2);
+    else
+        point = QPoint(onText(list, 4).x(), list.itemRect(4).bottom() + 10);
+    const int clicks = where.endsWith(QLatin1String("twice")) ? 2 : 1;
+    for (int i = 0; i < clicks; ++i) {
+        // Apart in time, so that they are two clicks and not a double click.
+        QTest::mouseClick(list.widget(), button, {}, point, 300);
+    }
+    QCOMPARE(list.checkedItems(), ticked);
+}
+
+void CheckingTest::keys_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("tickedBefore");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("tickedAfter");
+    QTest::addColumn<bool>("ended");
+
+    using Keys = QList<int>;
+    QTest::newRow("space ticks the current item") << 1 << QStringList{} << Keys{Qt::Key_Space} << QStringList{"尿常规"} << false;
+    QTest::newRow("space twice") << 1 << QStringList{} << Keys{Qt::Key_Space, Qt::Key_Space} << QStringList{} << false;
+    QTest::newRow("space unticks") << 0 << QStringList{"血常规"} << Keys{Qt::Key_Space} << QStringList{} << false;
+    QTest::newRow("space with no current item") << -1 << QStringList{"肾功能"} << Keys{Qt::Key_Space} << QStringList{"肾功能"} << false;
+    QTest::newRow("other characters") << 1 << QStringList{} << Keys{Qt::Key_A, Qt::Key_X} << QStringList{} << false;
+    QTest::newRow("enter with no current item") << -1 << QStringList{"肾功能"} << Keys{Qt::Key_Return} << QStringList{"肾功能"} << true;
+    QTest::newRow("enter on an unticked item") << 2 << QStringList{"血常规"} << Keys{Qt::Key_Return} << QStringList{"血常规", "肝功能"} << true;
+    QTest::newRow("enter on a ticked item") << 0 << QStringList{"血常规"} << Keys{Qt::Key_Enter} << QStringList{"血常规"} << true;
+}
+
+void CheckingTest::keys()
+{
+    QFETCH(int, current);
+    QFETCH(QStringList, tickedBefore);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, tickedAfter);
+    QFETCH(bool, ended);
+
+    TargetEdit target(1, QStringLiteral("原文"));
+    QStringList tickedSeen;
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        const ListProbe list = Picker::list();
+        for (int i = 0; i < list.count(); ++i)
+            list.setChecked(i, tickedBefore.contains(list.item(i)));
+        list.setItemIndex(current);
+        for (const int key : keys)
+            QTest::keyClick(list.widget(), Qt::Key(key));
+        tickedSeen = list.checkedItems();
+        // A run still going ends here without confirming.
+        if (!ended)
+            QTest::keyClick(list.widget(), Qt::Key_Escape);
+    }));
+    QCOMPARE(tickedSeen, tickedAfter);
+    const QString composed = tickedAfter.join(QLatin1Char(';'));
+    QCOMPARE(target.text(), ended && !composed.isEmpty() ? composed : QStringLiteral("原文"));
+    if (ended)
+        QCOMPARE(dialogProperty("SelectedText").toString(), composed);
+}
+
+void CheckingTest::wholePick_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("OK after ticking two") << "ok" << true << "血常规;肝功能";
+    QTest::newRow("OK with nothing ticked") << "ok" << false << "原文";
+    QTest::newRow("Alt+O") << "alt+o" << true << "血常规;肝功能";
+    QTest::newRow("Cancel") << "cancel" << true << "原文";
+    QTest::newRow("Alt+C") << "alt+c" << true << "原文";
+    QTest::newRow("Escape") << "escape" << true << "原文";
+    QTest::newRow("title bar close") << "close" << true << "原文";
+}
+
+void CheckingTest::wholePick()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, tick);
+    QFETCH(QString, text);
+
+    TargetEdit target(1, QStringLiteral("原文"));
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        const ListProbe list = Picker::list();
+        if (tick) {
+            // Ticked out of list order: the text follows the list.
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, onText(list, 2));
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, inCheckZone(list, 0), 300);
+        }
+        if (end == QLatin1String("ok"))
+            QTest::mouseClick(button("btnSure"), Qt::LeftButton);
+        else if (end == QLatin1String("cancel"))
+            QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+        else if (end.startsWith(QLatin1String("alt+"))) {
+            // Accelerators work in the active window.
+            QApplication::setActiveWindow(window());
+            QVERIFY(QTest::qWaitForWindowActive(window()));
+            QTest::keyClick(window(), end == QLatin1String("alt+o") ? Qt::Key_O : Qt::Key_C, Qt::AltModifier);
+        }
+        else if (end == QLatin1String("escape"))
+            QTest::keyClick(list.widget(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(window()->findChild<QWidget *>(QStringLiteral("suiCloseButton")), Qt::LeftButton);
+    }));
+    QCOMPARE(target.text(), text);
+    QVERIFY(!window()->isVisible());
+}
+
+void CheckingTest::keyboardOnlyPick()
+{
+    TargetEdit target(1);
+    QVERIFY(pick(&target, QStringLiteral("1"), [] {
+        QWidget *list = Picker::list().widget();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Space);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    }));
+    QCOMPARE(target.text(), QStringLiteral("血常规;肝功能"));
+}
+
+void CheckingTest::cancelKeepsTheEarlierConfirmation()
+{
+    TargetEdit target(1);
+    QVERIFY(pick(&target, QStringLiteral("1"), [] {
+        Picker::list().setChecked(3, true);
+        QTest::mouseClick(button("btnSure"), Qt::LeftButton);
+    }));
+    QCOMPARE(target.text(), QStringLiteral("肾功能"));
+
+    QVERIFY(pick(&target, QStringLiteral("1"), [] {
+        Picker::list().setChecked(4, true);
+        QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+    }));
+    QCOMPARE(dialogProperty("SelectedText").toString(), QStringLiteral("肾功能"));
+    QCOMPARE(target.text(), QStringLiteral("肾功能"));
+}
+
+void CheckingTest::modelessNeverWritesTheText()
+{
+    TargetEdit target(0, QStringLiteral("原文"));
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    const ListProbe list = Picker::list();
+    QTest::mouseClick(list.widget(), Qt::LeftButton, {}, onText(list, 1));
+    QTest::keyClick(list.widget(), Qt::Key_Return);
+    QTest::mouseClick(button("btnSure"), Qt::LeftButton);
+    QTest::keyClick(list.widget(), Qt::Key_Escape);
+    QVERIFY(window()->isVisible());
+    QCOMPARE(dialogProperty("SelectedText").toString(), QStringLiteral("尿常规"));
+    QCOMPARE(target.text(), QStringLiteral("原文"));
+}
+
+QTEST_MAIN(CheckingTest)
+#include "tst_checking.moc"

@@ -1,0 +1,86 @@
+// The selection text and the query text, as plain functions.
+#include "ExamItemsQuery.h"
+#include "SelectionText.h"
+
+#include <QTest>
+
+class SelectionTextTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void compose_data();
+    void compose();
+    void split_data();
+    void split();
+    void query_data();
+    void query();
+};
+
+void SelectionTextTest::compose_data()
+{
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("three") << QStringList{"A", "B", "C"} << "A;B;C";
+    QTest::newRow("nothing") << QStringList{} << "";
+    QTest::newRow("one") << QStringList{"血常规"} << "血常规";
+    QTest::newRow("one empty name") << QStringList{""} << "";
+    QTest::newRow("empty name last") << QStringList{"A", ""} << "A;";
+    QTest::newRow("empty name first") << QStringList{"", "A"} << ";A";
+    QTest::newRow("name ending in the separator") << QStringList{"A", "X;"} << "A;X;";
+    QTest::newRow("blanks kept") << QStringList{" A", "B "} << " A;B ";
+}
+
+void SelectionTextTest::compose()
+{
+    QFETCH(QStringList, ticked);
+    QFETCH(QString, text);
+    QCOMPARE(SelectionText::compose(ticked), text);
+}
+
+void SelectionTextTest::split_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("tokens");
+
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("one") << "A" << QStringList{"A"};
+    QTest::newRow("final separator") << "A;" << QStringList{"A"};
+    QTest::newRow("adjacent and final") << "A;;B;" << QStringList{"A", "", "B"};
+    QTest::newRow("leading") << ";A" << QStringList{"", "A"};
+    QTest::newRow("separator only") << ";" << QStringList{""};
+    QTest::newRow("two separators") << ";;" << QStringList{"", ""};
+    QTest::newRow("blank after separator") << "A; B" << QStringList{"A", " B"};
+    QTest::newRow("case kept") << "abc;ABC" << QStringList{"abc", "ABC"};
+}
+
+void SelectionTextTest::split()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, tokens);
+    QCOMPARE(SelectionText::split(text), tokens);
+}
+
+void SelectionTextTest::query_data()
+{
+    QTest::addColumn<int>("instId");
+    QTest::addColumn<QString>("number");
+
+    QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("positive") << 42 << "42";
+    QTest::newRow("negative") << -7 << "-7";
+    QTest::newRow("smallest") << int(-2147483647 - 1) << "-2147483648";
+}
+
+void SelectionTextTest::query()
+{
+    QFETCH(int, instId);
+    QFETCH(QString, number);
+    QCOMPARE(examItemsQuery(instId),
+             " select distinct ExamName, r.OrderNo from Lis_InstOrder l,Ris_OrderToItem r  where l.HisOrderCode = "
+             "r.HisOrderCode and l.InstId = " + number + " Order by r.OrderNo ");
+}
+
+QTEST_MAIN(SelectionTextTest)
+#include "tst_selectiontext.moc"
