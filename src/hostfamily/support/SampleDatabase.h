@@ -1,0 +1,24 @@
+#ifndef VARN_HOSTFAMILY_SAMPLEDATABASE_H
+#define VARN_HOSTFAMILY_SAMPLEDATABASE_H
+
+class HostSettings;
+class QSqlDatabase;
+
+// The sample examination database of the reference host family: the tables
+// Lis_InstOrder and Ris_OrderToItem with items of several laboratory and
+// radiology instruments, from SQL scripts built into the library.
+class SampleDatabase
+{
+public:
+    // For an SQLite database whose file does not exist yet: creates the file
+    // and its folder and seeds it. Returns whether it seeded; other drivers
+    // and existing files are left alone. A failure removes the half-made
+    // file and throws Exception.
+    static bool seedIfMissing(const HostSettings &settings);
+
+    // Creates the tables and fills them, all in one transaction. A failing
+    // statement rolls everything back and throws Exception.
+    static void seed(QSqlDatabase &db);
+};
+
+#endif

@@ -1,0 +1,15 @@
+#ifndef VARN_HOSTFAMILY_SQLSCRIPT_H
+#define VARN_HOSTFAMILY_SQLSCRIPT_H
+
+#include <QStringList>
+
+// Splits an SQL script into its statements, because Qt SQL runs one
+// statement per query. Statements end with ';' outside quotes; "--" comments
+// are dropped and blank statements skipped.
+class SqlScript
+{
+public:
+    static QStringList statements(const QString &script);
+};
+
+#endif

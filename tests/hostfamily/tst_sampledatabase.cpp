@@ -1,0 +1,157 @@
+#include "HostSettings.h"
+#include "SampleDatabase.h"
+#include "SqlScript.h"
+#include "core/Exception.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSampleDatabase : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void splitsStatements_data();
+    void splitsStatements();
+    void seedsMissingFileAndFolder();
+    void leavesExistingFileAlone();
+    void leavesOtherDriversAlone();
+    void seedFailureRollsBack();
+
+private:
+    HostSettings settingsFor(const QByteArray &databaseSection) const;
+    int rowCount(const QString &path, const QString &table) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSampleDatabase::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+HostSettings TestSampleDatabase::settingsFor(const QByteArray &databaseSection) const
+{
+    QFile file(m_dir->filePath(QStringLiteral("host.conf")));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("[Database]\n" + databaseSection);
+    file.close();
+    return HostSettings(file.fileName());
+}
+
+int TestSampleDatabase::rowCount(const QString &path, const QString &table) const
+{
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("select count(*) from ") + table) && query.next())
+            count = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return count;
+}
+
+void TestSampleDatabase::splitsStatements_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("two statements") << QStringLiteral("create table a (x int);\n insert into a values (1);\n")
+                                    << QStringList{QStringLiteral("create table a (x int)"),
+                                                   QStringLiteral("insert into a values (1)")};
+    QTest::newRow("last without semicolon") << QStringLiteral("select 1; select 2")
+                                            << QStringList{QStringLiteral("select 1"), QStringLiteral("select 2")};
+    QTest::newRow("semicolon in text") << QStringLiteral("insert into a values ('血常规;尿常规');")
+                                       << QStringList{QStringLiteral("insert into a values ('血常规;尿常规')")};
+    QTest::newRow("doubled quote in text") << QStringLiteral("select 'it''s; fine';")
+                                           << QStringList{QStringLiteral("select 'it''s; fine'")};
+    QTest::newRow("quoted name") << QStringLiteral("select 1 as \"a;b\";")
+                                 << QStringList{QStringLiteral("select 1 as \"a;b\"")};
+    QTest::newRow("comments dropped") << QStringLiteral("-- heading; not a statement\nselect 1; -- trailing\n-- end")
+                                      << QStringList{QStringLiteral("select 1")};
+    QTest::newRow("dashes in text kept") << QStringLiteral("select '--x';")
+                                         << QStringList{QStringLiteral("select '--x'")};
+    QTest::newRow("blank statements skipped") << QStringLiteral(" ;\n; select 1;;") << QStringList{QStringLiteral("select 1")};
+}
+
+void TestSampleDatabase::splitsStatements()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, expected);
+
+    QCOMPARE(SqlScript::statements(script), expected);
+}
+
+void TestSampleDatabase::seedsMissingFileAndFolder()
+{
+    const QString path = m_dir->filePath(QStringLiteral("data/varn/sample.sqlite"));
+    const HostSettings settings = settingsFor("Name=" + path.toUtf8() + "\n");
+
+    QVERIFY(SampleDatabase::seedIfMissing(settings));
+
+    QVERIFY(rowCount(path, QStringLiteral("Lis_InstOrder")) > 10);
+    QVERIFY(rowCount(path, QStringLiteral("Ris_OrderToItem")) > 500);
+}
+
+void TestSampleDatabase::leavesExistingFileAlone()
+{
+    const QString path = m_dir->filePath(QStringLiteral("sample.sqlite"));
+    const HostSettings settings = settingsFor("Name=" + path.toUtf8() + "\n");
+    QVERIFY(SampleDatabase::seedIfMissing(settings));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("delete from Ris_OrderToItem")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+
+    QVERIFY(!SampleDatabase::seedIfMissing(settings));
+
+    QCOMPARE(rowCount(path, QStringLiteral("Ris_OrderToItem")), 0);
+}
+
+void TestSampleDatabase::leavesOtherDriversAlone()
+{
+    const QString path = m_dir->filePath(QStringLiteral("sample.sqlite"));
+
+    QVERIFY(!SampleDatabase::seedIfMissing(settingsFor("Driver=QPSQL\nName=" + path.toUtf8() + "\n")));
+
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestSampleDatabase::seedFailureRollsBack()
+{
+    // The sample tables exist already, so the schema's first statement fails.
+    const QString path = m_dir->filePath(QStringLiteral("taken.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("taken"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("create table Ris_OrderToItem (x int)")));
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("insert into Ris_OrderToItem values (7)")));
+        try {
+            SampleDatabase::seed(db);
+            QFAIL("seeding over existing tables did not throw");
+        } catch (const Exception &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Could not seed the sample database: ")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("already exists")), qPrintable(e.message()));
+        }
+        QSqlQuery tables(db);
+        QVERIFY(tables.exec(QStringLiteral("select count(*) from sqlite_master where name = 'Lis_InstOrder'")));
+        QVERIFY(tables.next());
+        QCOMPARE(tables.value(0).toInt(), 0);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("taken"));
+    QCOMPARE(rowCount(path, QStringLiteral("Ris_OrderToItem")), 1);
+}
+
+QTEST_MAIN(TestSampleDatabase)
+#include "tst_sampledatabase.moc"
