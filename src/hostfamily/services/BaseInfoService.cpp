@@ -1,0 +1,22 @@
+#include "BaseInfoService.h"
+
+#include "HostSettings.h"
+
+class BaseInfoService::Private
+{
+public:
+    HostSettings settings;
+};
+
+BaseInfoService::BaseInfoService(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{
+}
+
+BaseInfoService::~BaseInfoService() = default;
+
+QVariant BaseInfoService::DisplayStyle()
+{
+    return d->settings.displayStyle();
+}

@@ -1,0 +1,26 @@
+#ifndef VARN_HOSTFAMILY_BASEINFOSERVICE_H
+#define VARN_HOSTFAMILY_BASEINFOSERVICE_H
+
+#include <QObject>
+#include <QVariant>
+
+#include <memory>
+
+// Varn.BaseInfo: the host's visual style, from BaseInfo/DisplayStyle of the
+// host settings as they were when the service was created.
+class BaseInfoService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BaseInfoService(QObject *parent = nullptr);
+    ~BaseInfoService() override;
+
+    Q_INVOKABLE QVariant DisplayStyle();
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+#endif

@@ -1,0 +1,46 @@
+#include "CommonService.h"
+
+#include "HostSettings.h"
+#include "IniFile.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+class CommonService::Private
+{
+public:
+    IniFile store{HostSettings().iniFilePath()};
+};
+
+CommonService::CommonService(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{
+}
+
+CommonService::~CommonService() = default;
+
+QVariant CommonService::IniInfo(const QString &section, const QString &key)
+{
+    const QString value = d->store.read(section, key);
+    return value.isNull() ? QVariant() : QVariant(value);
+}
+
+void CommonService::setIniInfo(const QString &section, const QString &key, int value)
+{
+    d->store.write(section, key, QString::number(value));
+}
+
+void CommonService::Prompt(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    std::fflush(stderr);
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("提示"), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("varnPromptBox"));
+    box.exec();
+}

@@ -1,0 +1,32 @@
+#ifndef VARN_HOSTFAMILY_COMMONSERVICE_H
+#define VARN_HOSTFAMILY_COMMONSERVICE_H
+
+#include <QObject>
+#include <QVariant>
+
+#include <memory>
+
+// Varn.Common: the host's settings store (the IniFile that Common/IniFile of
+// the host settings names) and its way of telling the user something.
+class CommonService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CommonService(QObject *parent = nullptr);
+    ~CommonService() override;
+
+    // The stored text; an invalid QVariant when it is not stored.
+    Q_INVOKABLE QVariant IniInfo(const QString &section, const QString &key);
+    // Stores the value in decimal.
+    Q_INVOKABLE void setIniInfo(const QString &section, const QString &key, int value);
+    // A modal warning box titled "提示"; the message also goes to stderr so
+    // that it is seen where no one watches the screen.
+    Q_INVOKABLE void Prompt(const QString &message);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+#endif

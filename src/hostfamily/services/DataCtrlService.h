@@ -1,0 +1,29 @@
+#ifndef VARN_HOSTFAMILY_DATACTRLSERVICE_H
+#define VARN_HOSTFAMILY_DATACTRLSERVICE_H
+
+#include <QObject>
+#include <QVariant>
+
+#include <memory>
+
+// Varn.DataCtrl: runs the caller's queries on the database of the host
+// settings, through a connection of its own opened on first use.
+class DataCtrlService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DataCtrlService(QObject *parent = nullptr);
+    ~DataCtrlService() override;
+
+    // The query's rows as a data packet (QByteArray) whose fields are the
+    // result's column names. A database that cannot be opened or a failing
+    // query throws Exception with the driver's message.
+    Q_INVOKABLE QVariant OpenSQL(const QString &sql);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+#endif

@@ -1,0 +1,16 @@
+#ifndef VARN_HOSTFAMILY_SETTINGSSERVICE_H
+#define VARN_HOSTFAMILY_SETTINGSSERVICE_H
+
+#include <QObject>
+
+// Varn.Settings: created and held by clients along with the other services;
+// it offers no members.
+class SettingsService : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+};
+
+#endif

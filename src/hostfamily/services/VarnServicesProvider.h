@@ -1,0 +1,19 @@
+#ifndef VARN_HOSTFAMILY_VARNSERVICESPROVIDER_H
+#define VARN_HOSTFAMILY_VARNSERVICESPROVIDER_H
+
+#include <varn/servicefactory.h>
+
+#include <QObject>
+
+// The reference host family's provider of the four Varn host services.
+class VarnServicesProvider : public QObject, public VarnServiceFactory
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VarnServiceFactory_iid FILE "varnservices.json")
+    Q_INTERFACES(VarnServiceFactory)
+
+public:
+    QObject *createService(const QString &progId) override;
+};
+
+#endif
