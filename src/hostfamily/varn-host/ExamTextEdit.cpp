@@ -1,0 +1,16 @@
+#include "ExamTextEdit.h"
+
+ExamTextEdit::ExamTextEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+quint8 ExamTextEdit::showMode() const
+{
+    return m_showMode;
+}
+
+void ExamTextEdit::setShowMode(quint8 mode)
+{
+    m_showMode = mode;
+}

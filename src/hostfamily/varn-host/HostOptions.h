@@ -1,0 +1,27 @@
+#ifndef VARN_HOST_HOSTOPTIONS_H
+#define VARN_HOST_HOSTOPTIONS_H
+
+#include <QString>
+#include <QStringList>
+
+// The reference host's command line.
+struct HostOptions
+{
+    QString pluginPath;
+    QString instIdText = QStringLiteral("1");
+    int showMode = 1;
+    QString examText;
+    QString screenshotPath; // empty: run interactively
+
+    // Removes --plugin PATH (or --plugin=PATH) from argv and returns PATH,
+    // empty when absent. Called before QApplication exists, because Qt reads
+    // --plugin as its own -plugin option.
+    static QString takePluginPath(int &argc, char **argv);
+
+    // Parses the rest of the arguments; --help and --version print and exit,
+    // as do bad arguments (with status 2). An empty pluginPath becomes
+    // PickerLibrary::defaultPath().
+    static HostOptions parse(const QStringList &arguments, const QString &pluginPath);
+};
+
+#endif

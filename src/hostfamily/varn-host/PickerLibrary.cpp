@@ -1,0 +1,76 @@
+#include "PickerLibrary.h"
+
+#include "core/Exception.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace {
+
+using ShowFunction = bool (*)(QObject *target, QString instIdText);
+using FreeFunction = bool (*)();
+
+} // namespace
+
+class PickerLibrary::Private
+{
+public:
+    QLibrary library;
+    ShowFunction show = nullptr;
+    FreeFunction free = nullptr;
+
+    template<typename Function>
+    Function resolve(const char *name)
+    {
+        auto function = reinterpret_cast<Function>(library.resolve(name));
+        if (!function)
+            throw Exception(QStringLiteral("The picker library \"%1\" does not export the function %2")
+                                .arg(library.fileName(), QLatin1String(name)));
+        return function;
+    }
+};
+
+PickerLibrary::PickerLibrary(const QString &path)
+    : d(std::make_unique<Private>())
+{
+    d->library.setFileName(path);
+}
+
+PickerLibrary::~PickerLibrary() = default;
+
+QString PickerLibrary::defaultPath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" VARN_HOST_PLUGIN_RELATIVE_DIR)
+                           + QStringLiteral("/libcom_Tolvane_Exam.so"));
+}
+
+QString PickerLibrary::path() const
+{
+    return d->library.fileName();
+}
+
+void PickerLibrary::load()
+{
+    // Checked first because, for a missing file, the loader reports only the
+    // last of the name variants it tried.
+    if (!QFileInfo::exists(d->library.fileName()))
+        throw Exception(QStringLiteral("Could not load the picker library \"%1\": the file does not exist")
+                            .arg(d->library.fileName()));
+    if (!d->library.load())
+        throw Exception(QStringLiteral("Could not load the picker library \"%1\": %2")
+                            .arg(d->library.fileName(), d->library.errorString()));
+    d->show = d->resolve<ShowFunction>("ShowVarnImeWindow");
+    d->free = d->resolve<FreeFunction>("FreeVarnImeWindow");
+}
+
+bool PickerLibrary::showVarnImeWindow(QObject *target, const QString &instIdText)
+{
+    return d->show(target, instIdText);
+}
+
+bool PickerLibrary::freeVarnImeWindow()
+{
+    return d->free ? d->free() : true;
+}

@@ -1,0 +1,85 @@
+// varn-host: the reference host of the examination item picker, a small
+// hospital client window that loads libcom_Tolvane_Exam.so by path.
+
+#include "HostOptions.h"
+#include "HostWindow.h"
+#include "PickerLibrary.h"
+#include "ScreenshotSession.h"
+
+#include "HostSettings.h"
+#include "SampleDatabase.h"
+#include "core/Exception.h"
+#include "skin/SongFont.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+// Platforms without a screen to look at would leave a message box waiting
+// for a click that never comes.
+bool canShowMessages()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+int fail(const std::exception &e)
+{
+    const QString message = exceptionMessage(e);
+    std::fprintf(stderr, "varn-host: %s\n", qUtf8Printable(message));
+    if (canShowMessages())
+        QMessageBox::critical(nullptr, QStringLiteral("varn-host"), message);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QString pluginPath = HostOptions::takePluginPath(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("varn-host"));
+    QApplication::setApplicationVersion(QStringLiteral(VARN_HOST_VERSION));
+    const HostOptions options = HostOptions::parse(QApplication::arguments(), pluginPath);
+
+    installSongFontSubstitutes();
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    PickerLibrary picker(options.pluginPath);
+    try {
+        const HostSettings settings;
+        if (SampleDatabase::seedIfMissing(settings))
+            std::printf("Seeded the sample database %s\n", qUtf8Printable(settings.databaseName()));
+        std::fflush(stdout);
+        picker.load();
+    } catch (const std::exception &e) {
+        return fail(e);
+    }
+
+    HostWindow window([&picker](QObject *target, const QString &instIdText) {
+        return picker.showVarnImeWindow(target, instIdText);
+    });
+    window.setInstIdText(options.instIdText);
+    window.setShowMode(options.showMode);
+    window.setExamText(options.examText);
+    // The modeless picker is a window of its own; closing the host ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&window, &HostWindow::closed, &app, &QCoreApplication::quit);
+    window.show();
+
+    ScreenshotSession screenshot(&window, options.screenshotPath);
+    if (!options.screenshotPath.isEmpty()) {
+        QObject::connect(&screenshot, &ScreenshotSession::finished, &app, &QCoreApplication::exit,
+                         Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&screenshot, &ScreenshotSession::start, Qt::QueuedConnection);
+    }
+
+    const int status = app.exec();
+    picker.freeVarnImeWindow();
+    return status;
+}
