@@ -41,6 +41,11 @@ public:
     // Empties BaseInfo, Common, DataCtrl and Settings, in that order.
     void ReleaseServices();
 
+    // Fills the list with the items of InstId, ticking those InitialText names.
+    void LoadItems();
+    // Composes SelectedText from the ticked items.
+    void btnSureClick();
+
 private:
     void createComponents();
     void bindEvents();
@@ -49,14 +54,12 @@ private:
     void FormShow();
     void FormClose();
     void FormKeyDown(int key);
-    void btnSureClick();
     void suiButton2Click();
     void lstcbSampleDetailMouseDown(Qt::MouseButton button, QPoint pos);
     void lstcbSampleDetailKeyPress(QChar key);
     void lstcbSampleDetailKeyDown(int key);
     void lstcbSampleDetailClickCheck(int index);
 
-    void LoadItems();
     void tickItemsNamedIn(const QString &selection);
     void toggle(int index);
     bool InCheckZone(QPoint pos, int index) const;
