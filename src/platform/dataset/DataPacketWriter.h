@@ -25,6 +25,8 @@ public:
 
     // Throws EDataPacketError when the row has not exactly one cell per field.
     void addRow(const QVariantList &cells);
+    // Closes the packet and returns it. Called once: afterwards both addRow()
+    // and finish() throw EDataPacketError.
     QByteArray finish();
 
 private:

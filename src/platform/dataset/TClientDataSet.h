@@ -37,15 +37,18 @@ public:
     // Like fieldIndex, but a missing field throws EDataPacketError naming it.
     int fieldByName(const QString &name) const;
 
-    // The cursor: first() puts it on the first row, next() moves it on, and
-    // eof() is true once it has passed the last row (at once for no rows).
+    // The cursor: loading and first() put it on the first row, next() moves
+    // it on, and eof() is true once it has passed the last row (at once for
+    // no rows). recNo() is the current row's number counted from 1, like a
+    // dataset's record number, and 0 when the cursor is on no row.
     void first();
     void next();
     bool eof() const;
     int recNo() const;
 
     // The current row's cell as text: text as it is, numbers in decimal,
-    // a bool as "True" or "False", null as the empty text.
+    // a bool as "True" or "False", null as the empty text. A field index out
+    // of range, or a cursor at eof, throws EDataPacketError.
     QString asText(int field) const;
 
 private:
