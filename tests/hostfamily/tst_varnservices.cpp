@@ -249,7 +249,7 @@ void TestVarnServices::pickerQueryListsItemsInOrder_data()
 
     QTest::newRow("1 biochemistry") << 1 << 61 << QStringLiteral("丙氨酸氨基转移酶") << QStringLiteral("抗链球菌溶血素O");
     QTest::newRow("2 haematology") << 2 << 31 << QStringLiteral("白细胞计数") << QStringLiteral("未成熟网织红细胞指数");
-    QTest::newRow("6 microbiology") << 6 << 241 << QStringLiteral("血培养(需氧)") << QStringLiteral("真菌药敏试验-阿尼芬净");
+    QTest::newRow("6 microbiology") << 6 << 241 << QStringLiteral("血培养(需氧)") << QStringLiteral("阿尼芬净(真菌药敏)");
     QTest::newRow("7 CT") << 7 << 37 << QStringLiteral("头颅CT平扫") << QStringLiteral("CT三维重建");
     QTest::newRow("10 ultrasound") << 10 << 30 << QStringLiteral("肝胆胰脾彩超") << QStringLiteral("经颅多普勒");
 }
