@@ -38,6 +38,16 @@ QByteArray mapOf(const QCborMap &map)
     return QCborValue(map).toCbor();
 }
 
+// An array of rows, built by appending: brace-initialising a QCborArray from
+// a single QCborArray would copy it instead of nesting it.
+QCborArray rowsOf(const QList<QCborArray> &rows)
+{
+    QCborArray array;
+    for (const QCborArray &row : rows)
+        array.append(row);
+    return array;
+}
+
 QCborArray textArray(const QStringList &texts)
 {
     return QCborArray::fromStringList(texts);
@@ -151,11 +161,11 @@ void TestClientDataSet::loadsGoodPackets_data()
                 {QString(), QStringLiteral("4")}, {longName, QStringLiteral("5")}, {byteOrderMark, QStringLiteral("6")}};
 
     QTest::newRow("no fields, empty rows")
-        << mapOf({{QStringLiteral("fields"), QCborArray()}, {QStringLiteral("rows"), QCborArray{QCborArray(), QCborArray()}}})
+        << mapOf({{QStringLiteral("fields"), QCborArray()}, {QStringLiteral("rows"), rowsOf({QCborArray(), QCborArray()})}})
         << QStringList{} << Rows{{}, {}};
 
     QTest::newRow("extra keys tolerated, rows before fields")
-        << mapOf({{QStringLiteral("rows"), QCborArray{QCborArray{QStringLiteral("B超"), 2}}},
+        << mapOf({{QStringLiteral("rows"), rowsOf({{QStringLiteral("B超"), 2}})},
                   {QStringLiteral("source"), QCborMap{{QStringLiteral("nested"), QCborArray{1, 2, QByteArray("x")}}}},
                   {7, QCborValue(QCborSimpleType(99))},
                   {QStringLiteral("fields"), textArray(examFields)},
@@ -212,7 +222,7 @@ void TestClientDataSet::rejectsBadPackets_data()
     const QCborValue rowsKey(QStringLiteral("rows"));
     const auto oneFieldWithCell = [&](const QCborValue &cell) {
         return mapOf({{fieldsKey, textArray({QStringLiteral("A"), QStringLiteral("B")})},
-                      {rowsKey, QCborArray{QCborArray{QStringLiteral("ok"), cell}}}});
+                      {rowsKey, rowsOf({{QStringLiteral("ok"), cell}})}});
     };
     const auto anyCborError = [](QCborError::Code code) {
         return QRegularExpression(QRegularExpression::anchoredPattern(
@@ -285,10 +295,10 @@ void TestClientDataSet::rejectsBadPackets_data()
         << exactly(QStringLiteral("Row 2 of the data packet is text, not an array"));
     QTest::newRow("row too short")
         << mapOf({{fieldsKey, textArray({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})},
-                  {rowsKey, QCborArray{QCborArray{1, 2, 3}, QCborArray{1, 2}}}})
+                  {rowsKey, rowsOf({{1, 2, 3}, {1, 2}})}})
         << exactly(QStringLiteral("Row 2 of the data packet has 2 cells for 3 fields"));
     QTest::newRow("row too long, rows before fields")
-        << mapOf({{rowsKey, QCborArray{QCborArray{1, 2}, QCborArray{1, 2, 3}}},
+        << mapOf({{rowsKey, rowsOf({{1, 2}, {1, 2, 3}})},
                   {fieldsKey, textArray({QStringLiteral("A"), QStringLiteral("B")})}})
         << exactly(QStringLiteral("Row 2 of the data packet has 3 cells for 2 fields"));
     QTest::newRow("two fields entries")
