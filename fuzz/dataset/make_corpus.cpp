@@ -14,14 +14,6 @@
 
 namespace {
 
-QByteArray written(const QStringList &fields, const QList<QVariantList> &rows)
-{
-    DataPacketWriter writer(fields);
-    for (const QVariantList &row : rows)
-        writer.addRow(row);
-    return writer.finish();
-}
-
 // A rows array holding one row; braces would copy the row instead.
 QCborArray oneRow(const QCborArray &row)
 {
@@ -47,10 +39,10 @@ int main(int argc, char **argv)
     const QCborValue fields(QStringLiteral("fields"));
     const QCborValue rows(QStringLiteral("rows"));
     const QList<std::pair<const char *, QByteArray>> seeds{
-        {"good-exam-items", written(exam, {{QStringLiteral("血常规"), 1}, {QStringLiteral("尿常规 "), 2}})},
-        {"good-no-rows", written(exam, {})},
+        {"good-exam-items", DataPacketWriter::packet(exam, {{QStringLiteral("血常规"), 1}, {QStringLiteral("尿常规 "), 2}})},
+        {"good-no-rows", DataPacketWriter::packet(exam, {})},
         {"good-every-cell-kind",
-         written({QStringLiteral("c")}, {{-5}, {1.25}, {true}, {QVariant()}, {QStringLiteral("🧪")}})},
+         DataPacketWriter::packet({QStringLiteral("c")}, {{-5}, {1.25}, {true}, {QVariant()}, {QStringLiteral("🧪")}})},
         {"good-definite-rows-first",
          encoded(QCborMap{{rows, oneRow({QStringLiteral("B超")})},
                           {QStringLiteral("meta"), QCborMap{{1, QByteArray("x")}}},
@@ -66,8 +58,8 @@ int main(int argc, char **argv)
         {"bad-byte-string-cell", encoded(QCborMap{{fields, QCborArray{QStringLiteral("A")}},
                                                   {rows, oneRow({QByteArray("x")})}})},
         {"bad-invalid-utf8", QByteArray::fromHex("a2666669656c647381614164726f7773818162c328")},
-        {"bad-truncated", written(exam, {{QStringLiteral("心电图"), 3}}).chopped(4)},
-        {"bad-trailing-data", written(exam, {}) + '\0'},
+        {"bad-truncated", DataPacketWriter::packet(exam, {{QStringLiteral("心电图"), 3}}).chopped(4)},
+        {"bad-trailing-data", DataPacketWriter::packet(exam, {}) + '\0'},
         {"bad-huge-length", QByteArray::fromHex("a2666669656c647381614164726f777381817b3fffffffffffffff")},
     };
 

@@ -25,14 +25,6 @@ QByteArray written(const std::function<void(QCborStreamWriter &)> &write)
     return bytes;
 }
 
-QByteArray packetOf(const QStringList &fields, const QList<QVariantList> &rows)
-{
-    DataPacketWriter writer(fields);
-    for (const QVariantList &row : rows)
-        writer.addRow(row);
-    return writer.finish();
-}
-
 QByteArray mapOf(const QCborMap &map)
 {
     return QCborValue(map).toCbor();
@@ -124,10 +116,10 @@ void TestClientDataSet::loadsGoodPackets_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<Rows>("rows");
 
-    QTest::newRow("writer, no rows") << packetOf(examFields, {}) << examFields << Rows{};
+    QTest::newRow("writer, no rows") << DataPacketWriter::packet(examFields, {}) << examFields << Rows{};
 
     QTest::newRow("writer, every cell kind")
-        << packetOf({QStringLiteral("Cell")},
+        << DataPacketWriter::packet({QStringLiteral("Cell")},
                     {{QStringLiteral("血常规")},
                      {42},
                      {-7},
@@ -155,7 +147,8 @@ void TestClientDataSet::loadsGoodPackets_data()
     const QString astral = QStringLiteral("🧪 CT 平扫");
     const QString longName(100000, QChar(u'检'));
     QTest::newRow("writer, text exactly as written")
-        << packetOf(examFields, {{untrimmed, 1}, {withNul, 2}, {astral, 3}, {QString(), 4}, {longName, 5}, {byteOrderMark, 6}})
+        << DataPacketWriter::packet(examFields, {{untrimmed, 1}, {withNul, 2}, {astral, 3}, {QString(), 4},
+                                                 {longName, 5}, {byteOrderMark, 6}})
         << examFields
         << Rows{{untrimmed, QStringLiteral("1")}, {withNul, QStringLiteral("2")}, {astral, QStringLiteral("3")},
                 {QString(), QStringLiteral("4")}, {longName, QStringLiteral("5")}, {byteOrderMark, QStringLiteral("6")}};
@@ -173,7 +166,7 @@ void TestClientDataSet::loadsGoodPackets_data()
         << examFields << Rows{{QStringLiteral("B超"), QStringLiteral("2")}};
 
     QTest::newRow("duplicate field names")
-        << packetOf({QStringLiteral("Name"), QStringLiteral("name")}, {{QStringLiteral("a"), QStringLiteral("b")}})
+        << DataPacketWriter::packet({QStringLiteral("Name"), QStringLiteral("name")}, {{QStringLiteral("a"), QStringLiteral("b")}})
         << QStringList{QStringLiteral("Name"), QStringLiteral("name")}
         << Rows{{QStringLiteral("a"), QStringLiteral("b")}};
 
@@ -217,7 +210,7 @@ void TestClientDataSet::rejectsBadPackets_data()
     QTest::addColumn<QByteArray>("packet");
     QTest::addColumn<QRegularExpression>("message");
 
-    const QByteArray good = packetOf(examFields, {{QStringLiteral("血常规"), 1}});
+    const QByteArray good = DataPacketWriter::packet(examFields, {{QStringLiteral("血常规"), 1}});
     const QCborValue fieldsKey(QStringLiteral("fields"));
     const QCborValue rowsKey(QStringLiteral("rows"));
     const auto oneFieldWithCell = [&](const QCborValue &cell) {
@@ -332,7 +325,7 @@ void TestClientDataSet::rejectsBadPackets()
     QFETCH(QRegularExpression, message);
 
     TClientDataSet dataSet;
-    dataSet.loadFromPacket(packetOf(examFields, {{QStringLiteral("old"), 1}}));
+    dataSet.loadFromPacket(DataPacketWriter::packet(examFields, {{QStringLiteral("old"), 1}}));
 
     const QString thrown = messageOf([&] { dataSet.loadFromPacket(packet); });
     QVERIFY2(message.match(thrown).hasMatch(), qPrintable(thrown));
@@ -344,7 +337,7 @@ void TestClientDataSet::walksWithCursor()
     TClientDataSet dataSet;
     expectEmpty(dataSet);
 
-    dataSet.loadFromPacket(packetOf(examFields, {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}}));
+    dataSet.loadFromPacket(DataPacketWriter::packet(examFields, {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}}));
     QCOMPARE(dataSet.recNo(), 1);
     QCOMPARE(dataSet.asText(0), QStringLiteral("A"));
     dataSet.next();
@@ -360,7 +353,7 @@ void TestClientDataSet::walksWithCursor()
     QCOMPARE(dataSet.recNo(), 1);
     QCOMPARE(dataSet.asText(0), QStringLiteral("A"));
 
-    dataSet.loadFromPacket(packetOf(examFields, {}));
+    dataSet.loadFromPacket(DataPacketWriter::packet(examFields, {}));
     QVERIFY(dataSet.eof());
     QVERIFY(dataSet.isEmpty());
     QCOMPARE(dataSet.recNo(), 0);
@@ -373,7 +366,7 @@ void TestClientDataSet::walksWithCursor()
 void TestClientDataSet::readingOffTheDataSetThrows()
 {
     TClientDataSet dataSet;
-    dataSet.loadFromPacket(packetOf(examFields, {{QStringLiteral("A"), 1}}));
+    dataSet.loadFromPacket(DataPacketWriter::packet(examFields, {{QStringLiteral("A"), 1}}));
 
     QCOMPARE(messageOf([&] { dataSet.asText(2); }),
              QStringLiteral("Field index 2 is out of range: the dataset has 2 fields"));
@@ -406,7 +399,7 @@ void TestClientDataSet::findsFieldsIgnoringAsciiCase()
     QFETCH(int, index);
 
     TClientDataSet dataSet;
-    dataSet.loadFromPacket(packetOf({QStringLiteral("ExamName"), QStringLiteral("OrderNo"), QStringLiteral("Größe"),
+    dataSet.loadFromPacket(DataPacketWriter::packet({QStringLiteral("ExamName"), QStringLiteral("OrderNo"), QStringLiteral("Größe"),
                                      QStringLiteral("ÄBC"), QStringLiteral("name"), QStringLiteral("Name")},
                                     {}));
     QCOMPARE(dataSet.fieldIndex(name), index);
@@ -415,7 +408,7 @@ void TestClientDataSet::findsFieldsIgnoringAsciiCase()
 void TestClientDataSet::fieldByNameNamesMissingField()
 {
     TClientDataSet dataSet;
-    dataSet.loadFromPacket(packetOf({QStringLiteral("examname")}, {}));
+    dataSet.loadFromPacket(DataPacketWriter::packet({QStringLiteral("examname")}, {}));
 
     QCOMPARE(dataSet.fieldByName(QStringLiteral("ExamName")), 0);
     QCOMPARE(messageOf([&] { dataSet.fieldByName(QStringLiteral("OrderNo")); }),

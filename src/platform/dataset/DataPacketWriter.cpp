@@ -98,3 +98,11 @@ QByteArray DataPacketWriter::finish()
     d->finished = true;
     return d->packet;
 }
+
+QByteArray DataPacketWriter::packet(const QStringList &fields, const QList<QVariantList> &rows)
+{
+    DataPacketWriter writer(fields);
+    for (const QVariantList &row : rows)
+        writer.addRow(row);
+    return writer.finish();
+}

@@ -29,6 +29,9 @@ public:
     // and finish() throw EDataPacketError.
     QByteArray finish();
 
+    // The whole packet at once, for producers that have every row at hand.
+    static QByteArray packet(const QStringList &fields, const QList<QVariantList> &rows);
+
 private:
     class Private;
     std::unique_ptr<Private> d;
