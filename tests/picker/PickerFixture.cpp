@@ -146,3 +146,15 @@ void Picker::resetAll()
     FreeVarnImeWindow();
     recorder()->reset();
 }
+
+void PickerTestCase::init()
+{
+    Picker::resetAll();
+}
+
+void PickerTestCase::cleanup()
+{
+    Picker::resetAll();
+    QCOMPARE(Picker::recorder()->liveServices(), 0);
+    QVERIFY(!Picker::window());
+}

@@ -52,6 +52,16 @@ private:
     QWidget *m_list;
 };
 
+// A picker test: every test starts with no picker and a reset recorder,
+// and ends with no window and no service left behind.
+class PickerTestCase : public QObject
+{
+    Q_OBJECT
+protected Q_SLOTS:
+    void init();
+    void cleanup();
+};
+
 namespace Picker {
 
 // The recording provider that serves the plug-in's services in this process.

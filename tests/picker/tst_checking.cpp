@@ -25,20 +25,15 @@ QPoint onText(const ListProbe &list, int index)
 
 } // namespace
 
-class CheckingTest : public QObject
+class CheckingTest : public PickerTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init()
     {
-        resetAll();
+        PickerTestCase::init();
         recorder()->setPacket(packetOf(fiveItems));
-    }
-    void cleanup()
-    {
-        resetAll();
-        QVERIFY(!window());
     }
 
     void mouse_data();

@@ -9,19 +9,11 @@
 
 using namespace Picker;
 
-class EntryPointsTest : public QObject
+class EntryPointsTest : public PickerTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { resetAll(); }
-    void cleanup()
-    {
-        resetAll();
-        QCOMPARE(recorder()->liveServices(), 0);
-        QVERIFY(!window());
-    }
-
     void modes_data();
     void modes();
     void createsServicesOnceInOrder();

@@ -9,18 +9,11 @@
 
 using namespace Picker;
 
-class LoadItemsTest : public QObject
+class LoadItemsTest : public PickerTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { resetAll(); }
-    void cleanup()
-    {
-        resetAll();
-        QVERIFY(!window());
-    }
-
     void ticksFromInitialText_data();
     void ticksFromInitialText();
     void readsExamNameInAnyCaseAndKeepsRowOrder();

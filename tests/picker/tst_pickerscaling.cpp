@@ -19,18 +19,11 @@ int scaled(int value, int percent)
 
 } // namespace
 
-class PickerScalingTest : public QObject
+class PickerScalingTest : public PickerTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { resetAll(); }
-    void cleanup()
-    {
-        resetAll();
-        QVERIFY(!window());
-    }
-
     void scalesByScreenWidth();
     void aLiveDialogIsNotScaledAgain();
 };

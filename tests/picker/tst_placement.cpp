@@ -23,18 +23,11 @@ QStringList writesOf(const QRect &r)
 
 } // namespace
 
-class PlacementTest : public QObject
+class PlacementTest : public PickerTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { resetAll(); }
-    void cleanup()
-    {
-        resetAll();
-        QVERIFY(!window());
-    }
-
     void restoredOnShow_data();
     void restoredOnShow();
     void savedOnEveryClose_data();
