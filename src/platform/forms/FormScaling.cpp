@@ -47,19 +47,16 @@ void collectFonts(QWidget *widget, int m, int d, std::vector<std::pair<QWidget *
     }
 }
 
-void scaleChildren(QWidget *parent, int m, int d)
+// Places are read before any is changed too: resizing a visible parent moves
+// its anchored children at once, and they would be scaled from there.
+void collectGeometries(QWidget *parent, std::vector<std::pair<QWidget *, QRect>> &geometries)
 {
     const auto children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
         if (child->isWindow())
             continue;
-        const QRect r = child->geometry();
-        child->setGeometry(FormScaling::mulDiv(r.x(), m, d), FormScaling::mulDiv(r.y(), m, d),
-                           FormScaling::mulDiv(r.width(), m, d), FormScaling::mulDiv(r.height(), m, d));
-        if (auto *scalable = dynamic_cast<ScalableControl *>(child))
-            scalable->changeScale(m, d);
-        scaleChildren(child, m, d);
-        Anchors::rebase(child);
+        geometries.emplace_back(child, child->geometry());
+        collectGeometries(child, geometries);
     }
 }
 
@@ -80,9 +77,19 @@ void FormScaling::scaleBy(QWidget *form, int m, int d)
         return;
     std::vector<std::pair<QWidget *, QFont>> fonts;
     collectFonts(form, m, d, fonts);
+    std::vector<std::pair<QWidget *, QRect>> geometries;
+    collectGeometries(form, geometries);
     form->resize(mulDiv(form->width(), m, d), mulDiv(form->height(), m, d));
-    scaleChildren(form, m, d);
+    // Parents come before their children, so whatever a parent's anchors
+    // did to a child is overwritten with the child's scaled place.
+    for (const auto &[child, r] : geometries) {
+        child->setGeometry(mulDiv(r.x(), m, d), mulDiv(r.y(), m, d), mulDiv(r.width(), m, d), mulDiv(r.height(), m, d));
+        if (auto *scalable = dynamic_cast<ScalableControl *>(child))
+            scalable->changeScale(m, d);
+    }
     for (const auto &[widget, font] : fonts)
         widget->setFont(font);
+    for (const auto &[child, r] : geometries)
+        Anchors::rebase(child);
     Anchors::rebase(form);
 }
