@@ -1,0 +1,18 @@
+#include "ReportedErrors.h"
+
+#include <QTest>
+
+ReportedErrors::ReportedErrors()
+    : m_previous(Application::setExceptionHandler([this](const QString &message) { messages << message; }))
+{
+}
+
+ReportedErrors::~ReportedErrors()
+{
+    Application::setExceptionHandler(m_previous);
+}
+
+void ReportedErrors::expect(const QString &message)
+{
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("com_Tolvane_Exam: ") + message));
+}
