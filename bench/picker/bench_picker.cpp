@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QPluginLoader>
 #include <QSet>
 
 #include <map>
@@ -44,16 +43,10 @@ const Sample &sampleOf(int rows)
     return samples.emplace(rows, Sample{writer.finish(), named.join(QLatin1Char(';'))}).first->second;
 }
 
-RecordingControl *recorder()
-{
-    QPluginLoader loader(QStringLiteral(VARN_RECORDING_PROVIDER_FILE));
-    return qobject_cast<RecordingControl *>(loader.instance());
-}
-
 TFormSelectSample &dialogFor(const Sample &sample)
 {
     static TFormSelectSample dialog;
-    recorder()->setPacket(sample.packet);
+    recordingControl()->setPacket(sample.packet);
     dialog.setInitialText(sample.initialText);
     return dialog;
 }

@@ -22,14 +22,7 @@ const char servicePathVariable[] = "VARN_SERVICE_PATH";
 
 RecordingControl *recorder()
 {
-    static RecordingControl *control = [] {
-        QPluginLoader loader(QStringLiteral(VARN_RECORDING_PROVIDER_FILE));
-        auto *found = qobject_cast<RecordingControl *>(loader.instance());
-        if (!found)
-            qFatal("cannot load the recording provider: %s", qPrintable(loader.errorString()));
-        return found;
-    }();
-    return control;
+    return recordingControl();
 }
 
 QString recordingDirectory()

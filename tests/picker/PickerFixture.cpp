@@ -62,14 +62,7 @@ QStringList ListProbe::checkedItems() const
 
 RecordingControl *Picker::recorder()
 {
-    static RecordingControl *control = [] {
-        QPluginLoader loader(QStringLiteral(VARN_RECORDING_PROVIDER_FILE));
-        auto *found = qobject_cast<RecordingControl *>(loader.instance());
-        if (!found)
-            qFatal("cannot load the recording provider: %s", qPrintable(loader.errorString()));
-        return found;
-    }();
-    return control;
+    return recordingControl();
 }
 
 QByteArray Picker::packetOf(const QStringList &names)

@@ -43,4 +43,22 @@ public:
 #define RecordingControl_iid "org.varn.tests.RecordingControl/1.0"
 Q_DECLARE_INTERFACE(RecordingControl, RecordingControl_iid)
 
+#ifdef VARN_RECORDING_PROVIDER_FILE
+#include <QPluginLoader>
+
+// The provider's instance in this process: the same one that serves the
+// services, since a plug-in is loaded once per process.
+inline RecordingControl *recordingControl()
+{
+    static RecordingControl *control = [] {
+        QPluginLoader loader(QStringLiteral(VARN_RECORDING_PROVIDER_FILE));
+        auto *found = qobject_cast<RecordingControl *>(loader.instance());
+        if (!found)
+            qFatal("cannot load the recording provider: %s", qPrintable(loader.errorString()));
+        return found;
+    }();
+    return control;
+}
+#endif
+
 #endif
