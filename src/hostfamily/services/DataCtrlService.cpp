@@ -5,14 +5,26 @@
 #include "core/Exception.h"
 #include "dataset/DataPacketWriter.h"
 
+#include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+// Each query exactly as it reached the service, for an administrator who
+// enables varn.hostfamily.datactrl.debug.
+Q_LOGGING_CATEGORY(dataCtrlLog, "varn.hostfamily.datactrl", QtInfoMsg)
 
 class DataCtrlService::Private
 {
 public:
     DatabaseConnection connection{HostSettings()};
+
+    [[noreturn]] void fail(const QString &what, const QSqlError &error)
+    {
+        // A failed query may have lost the server; the next one reconnects.
+        connection.close();
+        throw Exception(QStringLiteral("%1: %2").arg(what, DatabaseConnection::errorText(error)));
+    }
 };
 
 DataCtrlService::DataCtrlService(QObject *parent)
@@ -25,10 +37,11 @@ DataCtrlService::~DataCtrlService() = default;
 
 QVariant DataCtrlService::OpenSQL(const QString &sql)
 {
+    qCDebug(dataCtrlLog, "OpenSQL: %s", qUtf8Printable(sql));
     QSqlQuery query(d->connection.database());
     query.setForwardOnly(true);
     if (!query.exec(sql))
-        throw Exception(QStringLiteral("The query failed: %1").arg(query.lastError().text()));
+        d->fail(QStringLiteral("The query failed"), query.lastError());
 
     const QSqlRecord record = query.record();
     QStringList fields;
@@ -43,6 +56,6 @@ QVariant DataCtrlService::OpenSQL(const QString &sql)
         writer.addRow(cells);
     }
     if (query.lastError().isValid())
-        throw Exception(QStringLiteral("The query failed while reading its rows: %1").arg(query.lastError().text()));
+        d->fail(QStringLiteral("The query failed while reading its rows"), query.lastError());
     return writer.finish();
 }

@@ -17,8 +17,10 @@ public:
     ~DataCtrlService() override;
 
     // The query's rows as a data packet (QByteArray) whose fields are the
-    // result's column names. A database that cannot be opened or a failing
-    // query throws Exception with the driver's message.
+    // result's column names, as the database names them (PostgreSQL folds
+    // unquoted names to lower case). A database that cannot be opened or a
+    // failing query throws Exception with the driver's message; after a
+    // failing query the next call connects afresh.
     Q_INVOKABLE QVariant OpenSQL(const QString &sql);
 
 private:

@@ -4,17 +4,30 @@
 #include "core/Exception.h"
 
 #include <QSqlError>
-
-#include <atomic>
+#include <QStringList>
 
 class DatabaseConnection::Private
 {
 public:
     explicit Private(const HostSettings &settings)
         : settings(settings)
+        // Unique among the live connections of the process: a counter would
+        // not be, because each module linking this class has its own copy.
+        , name(QStringLiteral("varn-hostfamily-%1").arg(quintptr(this), 0, 16))
     {
-        static std::atomic<quint64> connectionCount{0};
-        name = QStringLiteral("varn-hostfamily-%1").arg(++connectionCount);
+    }
+
+    // The database and, for a server, where and as whom it is reached.
+    QString description() const
+    {
+        QStringList parts{settings.databaseDriver()};
+        if (!settings.databaseHost().isEmpty())
+            parts.append(QStringLiteral("host %1").arg(settings.databaseHost()));
+        if (settings.databasePort() >= 0)
+            parts.append(QStringLiteral("port %1").arg(settings.databasePort()));
+        if (!settings.databaseUser().isEmpty())
+            parts.append(QStringLiteral("user %1").arg(settings.databaseUser()));
+        return QStringLiteral("\"%1\" (%2)").arg(settings.databaseName(), parts.join(QStringLiteral(", ")));
     }
 
     HostSettings settings;
@@ -44,7 +57,17 @@ QSqlDatabase DatabaseConnection::database()
     db.setUserName(d->settings.databaseUser());
     db.setConnectOptions(d->settings.databaseConnectOptions());
     if (!db.open())
-        throw Exception(QStringLiteral("Could not open the database \"%1\" (%2): %3")
-                            .arg(d->settings.databaseName(), d->settings.databaseDriver(), db.lastError().text()));
+        throw Exception(QStringLiteral("Could not open the database %1: %2").arg(d->description(), errorText(db.lastError())));
     return db;
+}
+
+void DatabaseConnection::close()
+{
+    if (QSqlDatabase::contains(d->name))
+        QSqlDatabase::database(d->name, false).close();
+}
+
+QString DatabaseConnection::errorText(const QSqlError &error)
+{
+    return error.text().simplified();
 }

@@ -6,10 +6,15 @@
 #include <memory>
 
 class HostSettings;
+class QSqlError;
 
 // One uniquely named Qt SQL connection to the database the settings name.
 // It is opened on the first database() call and removed with this object,
 // so several owners never share a connection by accident.
+//
+// No password is ever set: a server driver such as QPSQL takes it from its
+// client library's own places (for libpq a password file, a service file or
+// the environment), so it appears in no setting and no message.
 class DatabaseConnection
 {
 public:
@@ -20,8 +25,16 @@ public:
     DatabaseConnection &operator=(const DatabaseConnection &) = delete;
 
     // The open connection. A database that cannot be opened throws Exception
-    // with the driver's message.
+    // naming the database, where it was looked for and the driver's message.
     QSqlDatabase database();
+
+    // Closes the connection; the next database() opens it again, so a server
+    // that went away and came back is reached afresh.
+    void close();
+
+    // The driver's message on one line: server messages come in several
+    // indented lines.
+    static QString errorText(const QSqlError &error);
 
 private:
     class Private;

@@ -24,7 +24,7 @@ QStringList scriptStatements(const QString &resource)
 
 QString failure(const QString &what, const QSqlError &error)
 {
-    return QStringLiteral("Could not seed the sample database: %1: %2").arg(what, error.text());
+    return QStringLiteral("Could not seed the sample database: %1: %2").arg(what, DatabaseConnection::errorText(error));
 }
 
 } // namespace
@@ -36,14 +36,19 @@ bool SampleDatabase::seedIfMissing(const HostSettings &settings)
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     try {
-        DatabaseConnection connection(settings);
-        QSqlDatabase db = connection.database();
-        seed(db);
+        seed(settings);
     } catch (...) {
         QFile::remove(path);
         throw;
     }
     return true;
+}
+
+void SampleDatabase::seed(const HostSettings &settings)
+{
+    DatabaseConnection connection(settings);
+    QSqlDatabase db = connection.database();
+    seed(db);
 }
 
 void SampleDatabase::seed(QSqlDatabase &db)

@@ -6,7 +6,8 @@ class QSqlDatabase;
 
 // The sample examination database of the reference host family: the tables
 // Lis_InstOrder and Ris_OrderToItem with items of several laboratory and
-// radiology instruments, from SQL scripts built into the library.
+// radiology instruments, from SQL scripts built into the library. The same
+// scripts serve SQLite and PostgreSQL.
 class SampleDatabase
 {
 public:
@@ -15,6 +16,10 @@ public:
     // and existing files are left alone. A failure removes the half-made
     // file and throws Exception.
     static bool seedIfMissing(const HostSettings &settings);
+
+    // Seeds the database the settings name, whatever its driver; for a
+    // server the database must exist and must not hold the tables yet.
+    static void seed(const HostSettings &settings);
 
     // Creates the tables and fills them, all in one transaction. A failing
     // statement rolls everything back and throws Exception.

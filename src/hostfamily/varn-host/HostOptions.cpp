@@ -51,7 +51,9 @@ HostOptions HostOptions::parse(const QStringList &arguments, const QString &plug
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Open the picker, save the screen as a PNG file and exit."),
                                         QStringLiteral("file"));
-    parser.addOptions({plugin, inst, mode, text, screenshot});
+    const QCommandLineOption seed(QStringLiteral("seed-database"),
+                                  QStringLiteral("Create and fill the sample tables in the configured database, then exit."));
+    parser.addOptions({plugin, inst, mode, text, screenshot, seed});
     parser.process(arguments);
 
     bool modeOk = false;
@@ -64,5 +66,6 @@ HostOptions HostOptions::parse(const QStringList &arguments, const QString &plug
     options.instIdText = parser.value(inst);
     options.examText = parser.value(text);
     options.screenshotPath = parser.value(screenshot);
+    options.seedDatabase = parser.isSet(seed);
     return options;
 }

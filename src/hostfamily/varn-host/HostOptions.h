@@ -12,6 +12,7 @@ struct HostOptions
     int showMode = 1;
     QString examText;
     QString screenshotPath; // empty: run interactively
+    bool seedDatabase = false; // seed the configured database and exit
 
     // Removes --plugin PATH (or --plugin=PATH) from argv and returns PATH,
     // empty when absent. Called before QApplication exists, because Qt reads

@@ -35,6 +35,20 @@ int fail(const std::exception &e)
     return 1;
 }
 
+// --seed-database: the way to fill a server's database, which the host never
+// seeds by itself.
+int seedDatabase()
+{
+    try {
+        const HostSettings settings;
+        SampleDatabase::seed(settings);
+        std::printf("Seeded the sample database %s\n", qUtf8Printable(settings.databaseName()));
+        return 0;
+    } catch (const std::exception &e) {
+        return fail(e);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -49,6 +63,9 @@ int main(int argc, char *argv[])
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(12);
     QApplication::setFont(font);
+
+    if (options.seedDatabase)
+        return seedDatabase();
 
     PickerLibrary picker(options.pluginPath);
     try {
