@@ -1,5 +1,11 @@
+#include "DatabaseConnection.h"
+#include "HostSettings.h"
+#include "TestDatabase.h"
+
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,11 +21,15 @@ private Q_SLOTS:
     void unloadablePluginFails();
     void screenshotShowsPicker_data();
     void screenshotShowsPicker();
+    void seedsTheConfiguredDatabase_data();
+    void seedsTheConfiguredDatabase();
 
 private:
     int run(const QStringList &arguments);
+    static int itemRows(const HostSettings &settings);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_config; // VARN_HOST_CONFIG for the host, or none
     QString m_stdout;
     QString m_stderr;
 };
@@ -28,6 +38,7 @@ void TestVarnHost::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    m_config.clear();
 }
 
 int TestVarnHost::run(const QStringList &arguments)
@@ -37,6 +48,8 @@ int TestVarnHost::run(const QStringList &arguments)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir->filePath(QStringLiteral("data")));
     environment.remove(QStringLiteral("VARN_HOST_CONFIG"));
+    if (!m_config.isEmpty())
+        environment.insert(QStringLiteral("VARN_HOST_CONFIG"), m_config);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VARN_HOST_EXECUTABLE), QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=" VARN_TEST_SCREEN)} + arguments);
     if (!process.waitForFinished(120000)) {
@@ -97,6 +110,40 @@ void TestVarnHost::screenshotShowsPicker()
     // The picker opens at its default place, 200, 150, over the desktop colour.
     QVERIFY(image.pixelColor(400, 300) != image.pixelColor(1020, 764));
 #endif
+}
+
+int TestVarnHost::itemRows(const HostSettings &settings)
+{
+    DatabaseConnection connection(settings);
+    QSqlQuery query(connection.database());
+    return query.exec(QStringLiteral("select count(*) from Ris_OrderToItem")) && query.next() ? query.value(0).toInt() : -1;
+}
+
+void TestVarnHost::seedsTheConfiguredDatabase_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("exists");
+    QTest::newRow("sqlite") << QStringLiteral("sqlite") << QStringLiteral("table Lis_InstOrder already exists");
+    QTest::newRow("postgresql") << QStringLiteral("postgresql") << QStringLiteral("relation \"lis_instorder\" already exists");
+}
+
+void TestVarnHost::seedsTheConfiguredDatabase()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, exists);
+    const TestDatabase database(backend, QStringLiteral("varn_seeded"), m_dir->path());
+    QVERIFY_THROWS_NO_EXCEPTION(database.createEmpty());
+    const HostSettings settings = database.settings();
+    m_config = settings.configPath();
+
+    QCOMPARE(run({QStringLiteral("--seed-database")}), 0);
+    QVERIFY2(m_stdout.contains(QStringLiteral("Seeded the sample database ") + settings.databaseName()), qPrintable(m_stdout));
+    QCOMPARE(itemRows(settings), 561);
+
+    // A second seeding changes nothing and says why.
+    QCOMPARE(run({QStringLiteral("--seed-database")}), 1);
+    QVERIFY2(m_stderr.contains(exists), qPrintable(m_stderr));
+    QCOMPARE(itemRows(settings), 561);
 }
 
 QTEST_MAIN(TestVarnHost)

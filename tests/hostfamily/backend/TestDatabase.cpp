@@ -1,0 +1,88 @@
+#include "TestDatabase.h"
+
+#include "DatabaseConnection.h"
+#include "HostSettings.h"
+#include "SampleDatabase.h"
+#include "TestPostgresServer.h"
+#include "core/Exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+class TestDatabase::Private
+{
+public:
+    QString backend;
+    QString name;
+    QDir folder;
+
+    bool onServer() const { return backend == QLatin1String("postgresql"); }
+
+    void recreate() const
+    {
+        if (!onServer()) {
+            const QString path = folder.filePath(name + QStringLiteral(".sqlite"));
+            if (QFile::exists(path) && !QFile::remove(path))
+                throw Exception(QStringLiteral("Could not remove the old test database %1").arg(path));
+            return;
+        }
+        DatabaseConnection maintenance(TestPostgresServer::maintenanceSettings());
+        QSqlQuery query(maintenance.database());
+        for (const QString &statement : {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)"),
+                                         QStringLiteral("CREATE DATABASE \"%1\"")}) {
+            if (!query.exec(statement.arg(name)))
+                throw Exception(QStringLiteral("Could not make the test database %1: %2")
+                                    .arg(name, DatabaseConnection::errorText(query.lastError())));
+        }
+    }
+};
+
+QStringList TestDatabase::backends()
+{
+    return {QStringLiteral("sqlite"), QStringLiteral("postgresql")};
+}
+
+TestDatabase::TestDatabase(const QString &backend, const QString &name, const QString &folder)
+    : d(std::make_unique<Private>())
+{
+    d->backend = backend;
+    d->name = name;
+    d->folder.setPath(folder);
+}
+
+TestDatabase::~TestDatabase() = default;
+
+QByteArray TestDatabase::settingsSection() const
+{
+    if (d->onServer())
+        return TestPostgresServer::databaseSection(d->name);
+    return "[Database]\nDriver=QSQLITE\nName=" + d->folder.filePath(d->name + QStringLiteral(".sqlite")).toUtf8() + "\n";
+}
+
+QString TestDatabase::writeHostConfig(const QString &folder, const QByteArray &content)
+{
+    static int configCount = 0;
+    QFile file(QDir(folder).filePath(QStringLiteral("host-%1.conf").arg(++configCount)));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+        throw Exception(QStringLiteral("Could not write %1: %2").arg(file.fileName(), file.errorString()));
+    return file.fileName();
+}
+
+HostSettings TestDatabase::settings() const
+{
+    return HostSettings(writeHostConfig(d->folder.path(), settingsSection()));
+}
+
+void TestDatabase::createEmpty() const
+{
+    d->recreate();
+    DatabaseConnection(settings()).database();
+}
+
+void TestDatabase::createSample() const
+{
+    d->recreate();
+    SampleDatabase::seed(settings());
+}

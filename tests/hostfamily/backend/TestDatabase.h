@@ -1,0 +1,41 @@
+#ifndef VARN_TESTS_TESTDATABASE_H
+#define VARN_TESTS_TESTDATABASE_H
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class HostSettings;
+
+// A host database of the tests, made afresh on one backend: "sqlite", a
+// file in the given folder, or "postgresql", a database of that name on the
+// test server. Failures throw Exception.
+class TestDatabase
+{
+public:
+    static QStringList backends();
+
+    // Writes a host settings file under a name not used before in this
+    // process, because QSettings may serve a rewritten file of the same size
+    // and time stamp from its cache. Returns its path.
+    static QString writeHostConfig(const QString &folder, const QByteArray &content);
+
+    TestDatabase(const QString &backend, const QString &name, const QString &folder);
+    ~TestDatabase();
+
+    // The [Database] lines of a host settings file that names it.
+    QByteArray settingsSection() const;
+    HostSettings settings() const;
+
+    // Replaces whatever an earlier run left by an empty database, or by one
+    // seeded with the sample tables.
+    void createEmpty() const;
+    void createSample() const;
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+#endif
