@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
@@ -30,6 +31,11 @@ TForm::TForm(QWidget *parent)
 {
     // A form of a plug-in never decides that the host application quits.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The platform keeps a window within the size of the desktop, whatever
+    // size it is given; a stored size of millions of pixels would otherwise
+    // cost a backing store of gigabytes.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setMaximumSize(screen->virtualSize());
 }
 
 TForm::~TForm() = default;
