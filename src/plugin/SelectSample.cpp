@@ -11,6 +11,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString placementSection = QStringLiteral("选择检查收费项目");
@@ -90,7 +92,10 @@ void TFormSelectSample::FormCreate()
 void TFormSelectSample::FormShow()
 {
     for (const PlacementKey &placement : placementKeys) {
-        const int value = textToInt(Common.iniInfo(placementSection, placement.key), placement.fallback);
+        // Qt's rectangle arithmetic overflows near the ends of the int range,
+        // and no window system reaches past QWIDGETSIZE_MAX.
+        const int value = std::clamp(textToInt(Common.iniInfo(placementSection, placement.key), placement.fallback),
+                                     -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         QRect r = geometry();
         placement.apply(r, value);
         // The window's minimum size holds whatever was stored.
