@@ -65,8 +65,7 @@ QStringList splitByRule(QString remainder)
 
 QList<bool> ticksByHash(const QStringList &names, const QString &selection)
 {
-    const QStringList tokens = SelectionText::split(selection);
-    const QSet<QString> named(tokens.cbegin(), tokens.cend());
+    const QSet<QString> named = SelectionText::names(selection);
     QList<bool> ticks;
     for (const QString &name : names)
         ticks.append(named.contains(name));

@@ -7,7 +7,6 @@
 #include "checklist/TVarnCheckListBox20.h"
 #include "dataset/TClientDataSet.h"
 
-#include <QSet>
 
 void TFormSelectSample::LoadItems()
 {
@@ -25,10 +24,9 @@ void TFormSelectSample::tickItemsNamedIn(const QString &selection)
 {
     // One split and a hash lookup per item: the same ticks as splitting the
     // selection again for every item, without its quadratic cost.
-    const QStringList tokens = SelectionText::split(selection);
-    if (tokens.isEmpty())
+    const QSet<QString> names = SelectionText::names(selection);
+    if (names.isEmpty())
         return;
-    const QSet<QString> names(tokens.cbegin(), tokens.cend());
     const int count = lstcbSampleDetail->count();
     for (int i = 0; i < count; ++i) {
         if (names.contains(lstcbSampleDetail->item(i)))

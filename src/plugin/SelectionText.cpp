@@ -16,3 +16,9 @@ QStringList SelectionText::split(const QString &text)
         tokens.removeLast();
     return tokens;
 }
+
+QSet<QString> SelectionText::names(const QString &text)
+{
+    const QStringList tokens = split(text);
+    return QSet<QString>(tokens.cbegin(), tokens.cend());
+}

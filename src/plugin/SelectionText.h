@@ -1,6 +1,7 @@
 #ifndef COM_TOLVANE_EXAM_SELECTIONTEXT_H
 #define COM_TOLVANE_EXAM_SELECTIONTEXT_H
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,10 @@ QString compose(const QStringList &tickedNames);
 
 // The tokens of a selection text, each to be compared exactly with a name.
 QStringList split(const QString &text);
+
+// The distinct tokens, for asking of each name whether the text names it:
+// one split for a whole list instead of one per item.
+QSet<QString> names(const QString &text);
 
 }
 
