@@ -193,48 +193,68 @@ void EntryPointsTest::creationFailure_data()
 {
     QTest::addColumn<QString>("progId");
     QTest::addColumn<QString>("member");
-    QTest::addColumn<int>("servicesCreated");
-    QTest::addColumn<bool>("pickWorks");
+    QTest::addColumn<QStringList>("attempted");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("prompted");
 
-    QTest::newRow("BaseInfo") << QStringLiteral("Varn.BaseInfo") << QStringLiteral("create") << 0 << false;
-    QTest::newRow("Common") << QStringLiteral("Varn.Common") << QStringLiteral("create") << 1 << false;
-    QTest::newRow("DataCtrl") << QStringLiteral("Varn.DataCtrl") << QStringLiteral("create") << 2 << false;
-    QTest::newRow("Settings") << QStringLiteral("Varn.Settings") << QStringLiteral("create") << 3 << true;
-    QTest::newRow("DisplayStyle") << QStringLiteral("Varn.BaseInfo") << QStringLiteral("DisplayStyle") << 4 << true;
+    const QString base = QStringLiteral("Varn.BaseInfo");
+    const QString common = QStringLiteral("Varn.Common");
+    const QString data = QStringLiteral("Varn.DataCtrl");
+    const QString settings = QStringLiteral("Varn.Settings");
+    const QString noCommon = QStringLiteral("Cannot call Varn.Common.IniInfo: the service was not created");
+
+    // Creation stops at the failed service; the show then fails where it
+    // needs one that is missing, and a pick without Settings or style works.
+    QTest::newRow("BaseInfo") << base << "create" << QStringList{base} << noCommon << false;
+    QTest::newRow("Common") << common << "create" << QStringList{base, common} << noCommon << false;
+    QTest::newRow("DataCtrl") << data << "create" << QStringList{base, common, data}
+                              << "Cannot call Varn.DataCtrl.OpenSQL: the service was not created" << true;
+    QTest::newRow("Settings") << settings << "create" << QStringList{base, common, data, settings} << QString() << false;
+    QTest::newRow("DisplayStyle") << base << "DisplayStyle" << QStringList{base, common, data, settings} << QString() << false;
 }
 
 void EntryPointsTest::creationFailure()
 {
     QFETCH(QString, progId);
     QFETCH(QString, member);
-    QFETCH(int, servicesCreated);
-    QFETCH(bool, pickWorks);
+    QFETCH(QStringList, attempted);
+    QFETCH(QString, failure);
+    QFETCH(bool, prompted);
 
     TargetEdit target(1, QStringLiteral("原文"));
     recorder()->setPacket(packetOf({QStringLiteral("血常规"), QStringLiteral("尿常规")}));
     recorder()->fail(progId, member, QStringLiteral("无法创建"));
     // The creation failure reaches the application error handler; so does
     // the show's failure when there is no Common service to prompt with.
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("无法创建$")));
-    if (servicesCreated < 2)
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("调用com_Tolvane_Exam.dll时出现如下的错误：")));
+    const QString reported = member == QLatin1String("create")
+        ? QStringLiteral("Could not create \"%1\": 无法创建").arg(progId)
+        : QStringLiteral("无法创建");
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("com_Tolvane_Exam: ") + reported));
+    if (!failure.isEmpty() && !prompted)
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("com_Tolvane_Exam: ") + failureText(failure)));
 
     const bool result = pick(&target, QStringLiteral("1"), [] {
-        ListProbe list = Picker::list();
-        list.setChecked(1, true);
+        Picker::list().setChecked(1, true);
         QTest::mouseClick(button("btnSure"), Qt::LeftButton);
     });
 
-    int live = 0;
-    for (const QString &line : recorder()->log()) {
-        if (line.startsWith(QLatin1String("create ")) && !line.endsWith(progId))
-            ++live;
-    }
-    QCOMPARE(live, std::min(servicesCreated, 3));
-    QCOMPARE(result, pickWorks);
-    QCOMPARE(target.text(), pickWorks ? QStringLiteral("尿常规") : QStringLiteral("原文"));
-    if (!pickWorks)
-        QVERIFY(!window());
+    QStringList creations;
+    for (const QString &id : attempted)
+        creations.append(QStringLiteral("create ") + id);
+    QCOMPARE(recorder()->log(QStringLiteral("create")), creations);
+    QCOMPARE(result, failure.isEmpty());
+    QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.Prompt")),
+             prompted ? QStringList(QStringLiteral("Varn.Common.Prompt(%1)").arg(failureText(failure))) : QStringList());
+    QCOMPARE(target.text(), failure.isEmpty() ? QStringLiteral("尿常规") : QStringLiteral("原文"));
+    if (failure.isEmpty())
+        return;
+    QVERIFY(!window());
+
+    // The next call starts with a fresh dialog and all its services.
+    recorder()->reset();
+    target.setShowMode(2);
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    QCOMPARE(recorder()->log(QStringLiteral("create")).size(), 4);
 }
 
 void EntryPointsTest::failingPromptGoesToTheErrorHandler()
