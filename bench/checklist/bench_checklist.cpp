@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace varn::platform;
+
 namespace {
 
 constexpr QSize kListSize(609, 322);

@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+using namespace varn::platform;
+
 namespace {
 
 // Eight Chinese characters per name, varied from row to row.

@@ -18,6 +18,9 @@
 #include <map>
 #include <vector>
 
+using namespace varn::platform;
+using namespace varn::picker;
+
 namespace {
 
 struct Sample {

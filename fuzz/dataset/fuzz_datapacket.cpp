@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace varn::platform;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray packet = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));

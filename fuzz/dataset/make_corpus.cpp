@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+using namespace varn::platform;
+
 namespace {
 
 // A rows array holding one row; braces would copy the row instead.

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace varn::picker;
+
 namespace {
 
 void check(const QString &text)

@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace varn::picker;
+
 namespace {
 
 // FormLeft, FormTop, FormWidth and FormHeight fall back to these.

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace varn::picker;
+
 namespace {
 
 constexpr char16_t alphabet[] = {u';', u';', u';', u'A', u'B', u'a', u' ', u'\0',

@@ -1,5 +1,7 @@
 #include "ExamItemsQuery.h"
 
+namespace varn::picker {
+
 QString examItemsQuery(qint32 instId)
 {
     // The text is the host database's contract, blanks included.
@@ -7,3 +9,5 @@ QString examItemsQuery(qint32 instId)
                           "l.HisOrderCode = r.HisOrderCode and l.InstId = ")
         + QString::number(instId) + QStringLiteral(" Order by r.OrderNo ");
 }
+
+} // namespace varn::picker

@@ -3,8 +3,12 @@
 
 #include <QString>
 
+namespace varn::picker {
+
 // The query for the examination items ordered for an instrument, in order
 // number order. Only the integer is ever inserted into it.
 QString examItemsQuery(qint32 instId);
+
+} // namespace varn::picker
 
 #endif

@@ -1,5 +1,7 @@
 #include "IntegerText.h"
 
+namespace varn::picker {
+
 std::optional<qint32> parseInt32(QStringView text)
 {
     qsizetype i = 0;
@@ -31,3 +33,5 @@ qint32 textToInt(QStringView text, qint32 fallback)
 {
     return parseInt32(text).value_or(fallback);
 }
+
+} // namespace varn::picker

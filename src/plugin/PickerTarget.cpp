@@ -4,6 +4,10 @@
 
 #include <QMetaProperty>
 
+namespace varn::picker {
+
+using namespace varn::platform;
+
 PickerTarget::PickerTarget(QObject *control)
     : m_control(control)
     , m_given(control != nullptr)
@@ -50,3 +54,5 @@ void PickerTarget::setText(const QString &text) const
     if (index < 0 || !meta->property(index).isWritable() || !meta->property(index).write(control, text))
         throw Exception(QStringLiteral("Could not write the text of the target control %1").arg(control->objectName()));
 }
+
+} // namespace varn::picker

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+namespace varn::picker {
+
 // The host's text control as the picker uses it: its text, read and
 // written, and its one-byte ShowMode. Every shortcoming of the control is a
 // failure that names it.
@@ -23,5 +25,7 @@ private:
     QPointer<QObject> m_control;
     bool m_given;
 };
+
+} // namespace varn::picker
 
 #endif

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 
+using namespace varn::platform;
+using namespace varn::picker;
+
 namespace {
 
 const QString placementSection = QStringLiteral("选择检查收费项目");

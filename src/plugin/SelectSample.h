@@ -9,17 +9,20 @@
 
 #include <QString>
 
+class TVarnCheckListBox20;
+
+namespace varn::platform {
 class TClientDataSet;
 class TsuiButton;
 class TsuiForm;
-class TVarnCheckListBox20;
+}
 
 // The picker window "选择检查项目": a skinned frame with a four-column check
 // list of examination items and OK and Cancel buttons. Creating it creates
 // the four host services, scales it to the screen and takes the host's
 // visual style; every show restores its placement from the host's settings
 // store and loads the items of InstId; every close saves the placement.
-class TFormSelectSample : public TForm
+class TFormSelectSample : public varn::platform::TForm
 {
     Q_OBJECT
     Q_PROPERTY(int InstId READ instId WRITE setInstId)
@@ -65,15 +68,15 @@ private:
     bool InCheckZone(QPoint pos, int index) const;
 
     // Declaration order is creation order.
-    TsuiForm *suiForm1 = nullptr;
-    TsuiButton *btnSure = nullptr;
-    TsuiButton *suiButton2 = nullptr;
+    varn::platform::TsuiForm *suiForm1 = nullptr;
+    varn::platform::TsuiButton *btnSure = nullptr;
+    varn::platform::TsuiButton *suiButton2 = nullptr;
     TVarnCheckListBox20 *lstcbSampleDetail = nullptr;
-    TClientDataSet *cdsSample = nullptr;
-    BaseInfoService BaseInfo;
-    CommonService Common;
-    DataCtrlService DataCtrl;
-    HostService Settings{QStringLiteral("Varn.Settings")};
+    varn::platform::TClientDataSet *cdsSample = nullptr;
+    varn::picker::BaseInfoService BaseInfo;
+    varn::picker::CommonService Common;
+    varn::picker::DataCtrlService DataCtrl;
+    varn::picker::HostService Settings{QStringLiteral("Varn.Settings")};
     qint32 InstId = 0;
     QString SelectedText;
     QString InitialText;

@@ -7,6 +7,8 @@
 #include "checklist/TVarnCheckListBox20.h"
 #include "dataset/TClientDataSet.h"
 
+using namespace varn::platform;
+using namespace varn::picker;
 
 void TFormSelectSample::LoadItems()
 {

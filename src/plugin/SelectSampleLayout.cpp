@@ -9,6 +9,9 @@
 #include "skin/TsuiButton.h"
 #include "skin/TsuiForm.h"
 
+using namespace varn::platform;
+using namespace varn::picker;
+
 namespace {
 
 const QString caption = QStringLiteral("选择检查项目");

@@ -1,5 +1,7 @@
 #include "SelectionText.h"
 
+namespace varn::picker {
+
 QString SelectionText::compose(const QStringList &tickedNames)
 {
     // Appending every name with a separator and removing the last one is a join.
@@ -22,3 +24,5 @@ QSet<QString> SelectionText::names(const QString &text)
     const QStringList tokens = split(text);
     return QSet<QString>(tokens.cbegin(), tokens.cend());
 }
+
+} // namespace varn::picker

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace varn::picker {
+
 // The selection text: examination names separated by ";", nothing trimmed,
 // quoted or escaped. Compose and split are not mirror images: composing
 // drops the one final separator, and splitting yields no token after a
@@ -24,5 +26,7 @@ QStringList split(const QString &text);
 QSet<QString> names(const QString &text);
 
 }
+
+} // namespace varn::picker
 
 #endif

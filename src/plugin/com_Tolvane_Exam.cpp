@@ -9,6 +9,9 @@
 
 #include <QPointer>
 
+using namespace varn::platform;
+using namespace varn::picker;
+
 namespace {
 
 const QString failurePrefix = QStringLiteral("调用com_Tolvane_Exam.dll时出现如下的错误：");

@@ -16,6 +16,8 @@
 
 #include <optional>
 
+using namespace varn::platform;
+
 namespace {
 
 const char servicePathVariable[] = "VARN_SERVICE_PATH";

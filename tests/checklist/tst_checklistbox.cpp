@@ -9,6 +9,8 @@
 
 #include <memory>
 
+using namespace varn::platform;
+
 // The list is driven at the size the picker gives it: 609 x 322 with a 1 px
 // border, so the client area is 607 x 320 and a cell is 607 / 4 = 151 wide.
 // Without the scroll bar a column holds 320 / 15 = 21 rows; with it (a bar

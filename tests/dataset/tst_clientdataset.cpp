@@ -13,6 +13,8 @@
 #include <functional>
 #include <limits>
 
+using namespace varn::platform;
+
 using Rows = QList<QStringList>;
 
 namespace {

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+using namespace varn::hostfamily;
+
 namespace {
 
 const QString failurePrefix = QStringLiteral("调用com_Tolvane_Exam.dll时出现如下的错误：");

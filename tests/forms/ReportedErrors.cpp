@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace varn::platform;
+
 ReportedErrors::ReportedErrors()
     : m_previous(Application::setExceptionHandler([this](const QString &message) { messages << message; }))
 {

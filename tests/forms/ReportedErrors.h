@@ -21,7 +21,7 @@ public:
     QStringList messages;
 
 private:
-    Application::ExceptionHandler m_previous;
+    varn::platform::Application::ExceptionHandler m_previous;
 };
 
 #endif

@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+using namespace varn::platform;
+
 namespace {
 
 enum class Thrown { Nothing, OwnException, StdException, Other };

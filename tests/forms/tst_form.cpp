@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using namespace varn::platform;
+
 namespace {
 
 // An outcome no handler of these tests sets: a run that ends with it was

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTest>
 
+using namespace varn::platform;
+
 namespace {
 
 // A control with measures of its own; logs each scale it is given.

@@ -16,6 +16,9 @@
 
 #include <memory>
 
+using namespace varn::platform;
+using namespace varn::hostfamily;
+
 namespace {
 
 struct Rows

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace varn::hostfamily;
+
 // Points the XDG folders and VARN_HOST_CONFIG at a temporary folder, so
 // neither the defaults nor the file come from the machine running the test.
 class TestHostSettings : public QObject

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace varn::hostfamily;
+
 // The host window driven through its widgets, with a stand-in for the picker
 // that records what it was handed.
 class TestHostWindow : public QObject

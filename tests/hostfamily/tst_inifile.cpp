@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace varn::platform;
+using namespace varn::hostfamily;
+
 class TestIniFile : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace varn::platform;
+using namespace varn::hostfamily;
+
 class TestSampleDatabase : public QObject
 {
     Q_OBJECT

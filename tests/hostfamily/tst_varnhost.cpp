@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace varn::hostfamily;
+
 // Runs the built varn-host as a user would, with its XDG folders in a
 // temporary folder so that it seeds its own sample database there.
 class TestVarnHost : public QObject

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace varn::platform;
+
 ListProbe::ListProbe(QWidget *list)
     : m_list(list)
 {

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace varn::picker;
+
 class SelectionTextTest : public QObject
 {
     Q_OBJECT

@@ -13,6 +13,8 @@
 
 #include <limits>
 
+using namespace varn::platform;
+
 using namespace Picker;
 
 namespace {

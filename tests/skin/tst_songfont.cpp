@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QTest>
 
+using namespace varn::platform;
+
 namespace {
 
 // Qt keeps substitute names in lower case.

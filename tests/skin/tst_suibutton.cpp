@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using namespace varn::platform;
+
 class TestSuiButton : public QObject
 {
     Q_OBJECT

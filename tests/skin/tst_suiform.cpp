@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTest>
 
+using namespace varn::platform;
+
 Q_DECLARE_METATYPE(TsuiUIStyle)
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <climits>
 
+using namespace varn::platform;
+
 Q_DECLARE_METATYPE(TsuiUIStyle)
 
 class TestSuiUIStyle : public QObject

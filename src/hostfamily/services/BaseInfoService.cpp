@@ -2,6 +2,8 @@
 
 #include "HostSettings.h"
 
+namespace varn::hostfamily {
+
 class BaseInfoService::Private
 {
 public:
@@ -20,3 +22,5 @@ QVariant BaseInfoService::DisplayStyle()
 {
     return d->settings.displayStyle();
 }
+
+} // namespace varn::hostfamily

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace varn::hostfamily {
+
 // Varn.BaseInfo: the host's visual style, from BaseInfo/DisplayStyle of the
 // host settings as they were when the service was created.
 class BaseInfoService : public QObject
@@ -22,5 +24,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::hostfamily
 
 #endif

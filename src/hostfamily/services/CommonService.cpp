@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+namespace varn::hostfamily {
+
 class CommonService::Private
 {
 public:
@@ -44,3 +46,5 @@ void CommonService::Prompt(const QString &message)
     box.setObjectName(QStringLiteral("varnPromptBox"));
     box.exec();
 }
+
+} // namespace varn::hostfamily

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace varn::hostfamily {
+
 // Varn.Common: the host's settings store (the IniFile that Common/IniFile of
 // the host settings names) and its way of telling the user something.
 class CommonService : public QObject
@@ -28,5 +30,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::hostfamily
 
 #endif

@@ -10,6 +10,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+using varn::platform::Exception;
+
+using varn::platform::DataPacketWriter;
+
+namespace varn::hostfamily {
+
 // Each query exactly as it reached the service, for an administrator who
 // enables varn.hostfamily.datactrl.debug.
 Q_LOGGING_CATEGORY(dataCtrlLog, "varn.hostfamily.datactrl", QtInfoMsg)
@@ -59,3 +65,5 @@ QVariant DataCtrlService::OpenSQL(const QString &sql)
         d->fail(QStringLiteral("The query failed while reading its rows"), query.lastError());
     return writer.finish();
 }
+
+} // namespace varn::hostfamily

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace varn::hostfamily {
+
 // Varn.DataCtrl: runs the caller's queries on the database of the host
 // settings, through a connection of its own opened on first use.
 class DataCtrlService : public QObject
@@ -27,5 +29,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::hostfamily
 
 #endif

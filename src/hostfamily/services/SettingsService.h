@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+namespace varn::hostfamily {
+
 // Varn.Settings: created and held by clients along with the other services;
 // it offers no members.
 class SettingsService : public QObject
@@ -12,5 +14,7 @@ class SettingsService : public QObject
 public:
     using QObject::QObject;
 };
+
+} // namespace varn::hostfamily
 
 #endif

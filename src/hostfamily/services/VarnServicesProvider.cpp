@@ -5,6 +5,8 @@
 #include "DataCtrlService.h"
 #include "SettingsService.h"
 
+namespace varn::hostfamily {
+
 QObject *VarnServicesProvider::createService(const QString &progId)
 {
     if (progId == QLatin1String("Varn.BaseInfo"))
@@ -17,3 +19,5 @@ QObject *VarnServicesProvider::createService(const QString &progId)
         return new SettingsService;
     return nullptr;
 }
+
+} // namespace varn::hostfamily

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+namespace varn::hostfamily {
+
 // The reference host family's provider of the four Varn host services.
 class VarnServicesProvider : public QObject, public VarnServiceFactory
 {
@@ -15,5 +17,7 @@ class VarnServicesProvider : public QObject, public VarnServiceFactory
 public:
     QObject *createService(const QString &progId) override;
 };
+
+} // namespace varn::hostfamily
 
 #endif

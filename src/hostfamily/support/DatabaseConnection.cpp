@@ -6,6 +6,10 @@
 #include <QSqlError>
 #include <QStringList>
 
+using varn::platform::Exception;
+
+namespace varn::hostfamily {
+
 class DatabaseConnection::Private
 {
 public:
@@ -71,3 +75,5 @@ QString DatabaseConnection::errorText(const QSqlError &error)
 {
     return error.text().simplified();
 }
+
+} // namespace varn::hostfamily

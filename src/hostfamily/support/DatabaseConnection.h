@@ -5,8 +5,11 @@
 
 #include <memory>
 
-class HostSettings;
 class QSqlError;
+
+namespace varn::hostfamily {
+
+class HostSettings;
 
 // One uniquely named Qt SQL connection to the database the settings name.
 // It is opened on the first database() call and removed with this object,
@@ -40,5 +43,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::hostfamily
 
 #endif

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+namespace varn::hostfamily {
+
 namespace {
 
 QString varnLocation(QStandardPaths::StandardLocation location, const QString &fileName)
@@ -85,3 +87,5 @@ QString HostSettings::databaseUser() const { return d->databaseUser; }
 QString HostSettings::databaseConnectOptions() const { return d->databaseConnectOptions; }
 QString HostSettings::iniFilePath() const { return d->iniFilePath; }
 int HostSettings::displayStyle() const { return d->displayStyle; }
+
+} // namespace varn::hostfamily

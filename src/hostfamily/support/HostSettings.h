@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace varn::hostfamily {
+
 // The host family's own configuration, read once from an INI file:
 //
 //     [Database]  Driver, Name, Host, Port, User, ConnectOptions
@@ -42,5 +44,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::hostfamily
 
 #endif

@@ -8,6 +8,10 @@
 #include <QSaveFile>
 #include <QStringList>
 
+using varn::platform::Exception;
+
+namespace varn::hostfamily {
+
 namespace {
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
@@ -242,3 +246,5 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
     lines.insert(insertAt, parseLine(entryText));
     d->save(document);
 }
+
+} // namespace varn::hostfamily

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace varn::hostfamily {
+
 // An INI settings store that keeps its names readable, Chinese ones included:
 // the file is UTF-8 text of [section] lines and key=value lines, with
 // comment lines starting with ';' or '#'.
@@ -34,5 +36,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::hostfamily
 
 #endif

@@ -12,6 +12,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+using varn::platform::Exception;
+
+namespace varn::hostfamily {
+
 namespace {
 
 QStringList scriptStatements(const QString &resource)
@@ -68,3 +72,5 @@ void SampleDatabase::seed(QSqlDatabase &db)
     if (!db.commit())
         throw Exception(failure(QStringLiteral("could not commit"), db.lastError()));
 }
+
+} // namespace varn::hostfamily

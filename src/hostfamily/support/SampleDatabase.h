@@ -1,8 +1,11 @@
 #ifndef VARN_HOSTFAMILY_SAMPLEDATABASE_H
 #define VARN_HOSTFAMILY_SAMPLEDATABASE_H
 
-class HostSettings;
 class QSqlDatabase;
+
+namespace varn::hostfamily {
+
+class HostSettings;
 
 // The sample examination database of the reference host family: the tables
 // Lis_InstOrder and Ris_OrderToItem with items of several laboratory and
@@ -25,5 +28,7 @@ public:
     // statement rolls everything back and throws Exception.
     static void seed(QSqlDatabase &db);
 };
+
+} // namespace varn::hostfamily
 
 #endif

@@ -1,5 +1,7 @@
 #include "SqlScript.h"
 
+namespace varn::hostfamily {
+
 QStringList SqlScript::statements(const QString &script)
 {
     QStringList statements;
@@ -34,3 +36,5 @@ QStringList SqlScript::statements(const QString &script)
     finish();
     return statements;
 }
+
+} // namespace varn::hostfamily

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+namespace varn::hostfamily {
+
 // Splits an SQL script into its statements, because Qt SQL runs one
 // statement per query. Statements end with ';' outside quotes; "--" comments
 // are dropped and blank statements skipped.
@@ -11,5 +13,7 @@ class SqlScript
 public:
     static QStringList statements(const QString &script);
 };
+
+} // namespace varn::hostfamily
 
 #endif

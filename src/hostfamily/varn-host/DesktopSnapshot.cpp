@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace varn::hostfamily {
+
 QImage DesktopSnapshot::compose(QWidget *bottom)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -28,3 +30,5 @@ QImage DesktopSnapshot::compose(QWidget *bottom)
         painter.drawPixmap(window->geometry().topLeft() - screen.topLeft(), window->grab());
     return canvas;
 }
+
+} // namespace varn::hostfamily

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace varn::hostfamily {
+
 // A picture of the primary screen as the application's windows cover it,
 // made from the windows themselves so it also works where no screen can be
 // read back (the offscreen platform).
@@ -16,5 +18,7 @@ public:
     // application lists them, windows that stay on top last.
     static QImage compose(QWidget *bottom);
 };
+
+} // namespace varn::hostfamily
 
 #endif

@@ -1,5 +1,7 @@
 #include "ExamTextEdit.h"
 
+namespace varn::hostfamily {
+
 ExamTextEdit::ExamTextEdit(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -14,3 +16,5 @@ void ExamTextEdit::setShowMode(quint8 mode)
 {
     m_showMode = mode;
 }
+
+} // namespace varn::hostfamily

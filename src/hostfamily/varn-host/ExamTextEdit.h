@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+namespace varn::hostfamily {
+
 // The host's examination text field: a line edit that also carries the
 // picker's display mode (0 modeless, 1 modal pick, anything else nothing),
 // which the picker reads through the ShowMode property.
@@ -20,5 +22,7 @@ public:
 private:
     quint8 m_showMode = 1;
 };
+
+} // namespace varn::hostfamily
 
 #endif

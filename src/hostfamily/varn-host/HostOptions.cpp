@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace varn::hostfamily {
+
 namespace {
 
 const char pluginOption[] = "--plugin";
@@ -69,3 +71,5 @@ HostOptions HostOptions::parse(const QStringList &arguments, const QString &plug
     options.seedDatabase = parser.isSet(seed);
     return options;
 }
+
+} // namespace varn::hostfamily

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace varn::hostfamily {
+
 // The reference host's command line.
 struct HostOptions
 {
@@ -24,5 +26,7 @@ struct HostOptions
     // PickerLibrary::defaultPath().
     static HostOptions parse(const QStringList &arguments, const QString &pluginPath);
 };
+
+} // namespace varn::hostfamily
 
 #endif

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace varn::hostfamily {
+
 class HostWindow::Private
 {
 public:
@@ -87,3 +89,5 @@ void HostWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     Q_EMIT closed();
 }
+
+} // namespace varn::hostfamily

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+namespace varn::hostfamily {
+
 class ExamTextEdit;
 
 // The reference host's main window, laid out as a hospital client's order
@@ -42,5 +44,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::hostfamily
 
 #endif

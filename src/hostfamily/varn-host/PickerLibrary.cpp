@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+using varn::platform::Exception;
+
+namespace varn::hostfamily {
+
 namespace {
 
 using ShowFunction = bool (*)(QObject *target, QString instIdText);
@@ -74,3 +78,5 @@ bool PickerLibrary::freeVarnImeWindow()
 {
     return d->free ? d->free() : true;
 }
+
+} // namespace varn::hostfamily

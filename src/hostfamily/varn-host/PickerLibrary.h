@@ -7,6 +7,8 @@
 
 class QObject;
 
+namespace varn::hostfamily {
+
 // The picker plug-in library, loaded by path at run time, and its two
 // exported functions.
 class PickerLibrary
@@ -34,5 +36,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::hostfamily
 
 #endif

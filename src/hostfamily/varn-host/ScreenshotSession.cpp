@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+namespace varn::hostfamily {
+
 class ScreenshotSession::Private
 {
 public:
@@ -65,3 +67,5 @@ void ScreenshotSession::capture()
     if (!d->picking)
         Q_EMIT finished(d->exitCode);
 }
+
+} // namespace varn::hostfamily

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace varn::hostfamily {
+
 class HostWindow;
 
 // Opens the picker from the host window, saves a picture of the screen once
@@ -30,5 +32,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::hostfamily
 
 #endif

@@ -16,6 +16,9 @@
 
 #include <cstdio>
 
+using namespace varn::platform;
+using namespace varn::hostfamily;
+
 namespace {
 
 // Platforms without a screen to look at would leave a message box waiting

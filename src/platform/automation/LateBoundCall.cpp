@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace varn::platform {
+
 namespace {
 
 // Members of QObject itself (deleteLater, destroyed, ...) are never callable:
@@ -76,3 +78,5 @@ QVariant callLateBound(QObject *service, const QString &serviceName, const QStri
     }
     return result;
 }
+
+} // namespace varn::platform

@@ -6,6 +6,8 @@
 
 class QObject;
 
+namespace varn::platform {
+
 // Calls the public Q_INVOKABLE member of service named member that takes as
 // many arguments as given, converting each argument to the parameter's type
 // as QMetaType converts. The member's result comes back as a QVariant
@@ -14,5 +16,7 @@ class QObject;
 // is rethrown as EOleError with its message unchanged.
 QVariant callLateBound(QObject *service, const QString &serviceName, const QString &member,
                        const QVariantList &arguments);
+
+} // namespace varn::platform
 
 #endif

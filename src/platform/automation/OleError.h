@@ -3,11 +3,15 @@
 
 #include "core/Exception.h"
 
+namespace varn::platform {
+
 // A failure to create a host service or to call one of its members.
 class EOleError : public Exception
 {
 public:
     using Exception::Exception;
 };
+
+} // namespace varn::platform
 
 #endif

@@ -15,6 +15,8 @@
 
 #include <dlfcn.h>
 
+namespace varn::platform {
+
 namespace {
 
 QString ownLibraryDirectory()
@@ -97,3 +99,5 @@ std::unique_ptr<QObject> ServiceLocator::createService(const QString &progId)
         throw EOleError(QStringLiteral("The service provider %1 names \"%2\" but did not create it").arg(path, progId));
     return std::unique_ptr<QObject>(service);
 }
+
+} // namespace varn::platform

@@ -8,6 +8,8 @@
 
 class QObject;
 
+namespace varn::platform {
+
 // Finds the provider plug-in that serves a programmatic identifier and asks it
 // for a new service. Providers are looked for in every absolute directory of
 // VARN_SERVICE_PATH, then in varn/services beside the library this code is
@@ -23,5 +25,7 @@ QStringList searchPath();
 std::unique_ptr<QObject> createService(const QString &progId);
 
 }
+
+} // namespace varn::platform
 
 #endif

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+namespace varn::platform {
+
 ServiceReference::ServiceReference() = default;
 ServiceReference::~ServiceReference() = default;
 ServiceReference::ServiceReference(ServiceReference &&other) noexcept = default;
@@ -46,3 +48,5 @@ QVariant ServiceReference::call(const QString &member, const QVariantList &argum
         throw EOleError(QStringLiteral("Cannot call \"%1\": the service reference is empty").arg(member));
     return callLateBound(m_object.get(), m_progId, member, arguments);
 }
+
+} // namespace varn::platform

@@ -8,6 +8,8 @@
 
 class QObject;
 
+namespace varn::platform {
+
 // A late-bound handle to one host service: empty, or owning one live service
 // object that was created by its programmatic identifier. Emptying it
 // releases the service.
@@ -36,5 +38,7 @@ private:
     QString m_progId;
     std::unique_ptr<QObject> m_object;
 };
+
+} // namespace varn::platform
 
 #endif

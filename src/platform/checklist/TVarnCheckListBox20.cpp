@@ -324,7 +324,7 @@ void TVarnCheckListBox20::setItemHeight(int height)
 
 void TVarnCheckListBox20::changeScale(int m, int d)
 {
-    setItemHeight(FormScaling::mulDiv(itemHeight(), m, d));
+    setItemHeight(varn::platform::FormScaling::mulDiv(itemHeight(), m, d));
 }
 
 QColor TVarnCheckListBox20::borderColor() const

@@ -17,7 +17,7 @@
 // the item's check-box zone. Everything else is reported to the owner through
 // the signals below and left to it. Its layout is always left to right,
 // whatever the direction of its parent.
-class TVarnCheckListBox20 : public QWidget, public ScalableControl
+class TVarnCheckListBox20 : public QWidget, public varn::platform::ScalableControl
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count)

@@ -1,5 +1,7 @@
 #include "core/Exception.h"
 
+namespace varn::platform {
+
 Exception::Exception(const QString &message)
     : m_message(message)
     , m_utf8(message.toUtf8())
@@ -12,3 +14,5 @@ QString exceptionMessage(const std::exception &e)
         return own->message();
     return QString::fromUtf8(e.what());
 }
+
+} // namespace varn::platform

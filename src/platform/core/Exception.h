@@ -6,6 +6,8 @@
 
 #include <exception>
 
+namespace varn::platform {
+
 // The one failure type of the platform: every failure is thrown as an
 // Exception whose message says what failed. what() is the message in UTF-8.
 class Exception : public std::exception
@@ -23,5 +25,7 @@ private:
 
 // The message of any exception, whatever its type.
 QString exceptionMessage(const std::exception &e);
+
+} // namespace varn::platform
 
 #endif

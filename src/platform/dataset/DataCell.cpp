@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace varn::platform {
+
 namespace {
 
 QString integerText(DataCell::Integer integer)
@@ -46,3 +48,5 @@ QString DataCell::toText(QStringView textStore) const
     };
     return std::visit(Visitor{textStore}, m_value);
 }
+
+} // namespace varn::platform

@@ -6,6 +6,8 @@
 
 #include <variant>
 
+namespace varn::platform {
+
 // One cell of a dataset, kept as compact as the packet allows: no QVariant,
 // no CBOR tree, no string of its own. Text is a span of the dataset's text
 // store, which holds all text cells one after another. Integers
@@ -38,5 +40,7 @@ public:
 private:
     std::variant<std::monostate, Text, Integer, double, bool> m_value;
 };
+
+} // namespace varn::platform
 
 #endif

@@ -3,11 +3,15 @@
 
 #include "core/Exception.h"
 
+namespace varn::platform {
+
 // A data packet that cannot be read, or a field that it lacks.
 class EDataPacketError : public Exception
 {
 public:
     using Exception::Exception;
 };
+
+} // namespace varn::platform
 
 #endif

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace varn::platform {
+
 // Fields, rows and cells are numbered from 1 in messages, as a user counts them.
 
 namespace {
@@ -339,3 +341,5 @@ DataPacketContent readDataPacket(const QByteArray &packet)
 {
     return PacketParser(packet).parse();
 }
+
+} // namespace varn::platform

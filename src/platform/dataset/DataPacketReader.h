@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace varn::platform {
+
 // The whole content of a data packet, row after row in one flat vector.
 struct DataPacketContent
 {
@@ -20,5 +22,7 @@ struct DataPacketContent
 // Decodes a data packet in one pass over the bytes; throws EDataPacketError
 // saying what is wrong with a packet of the wrong shape.
 DataPacketContent readDataPacket(const QByteArray &packet);
+
+} // namespace varn::platform
 
 #endif

@@ -4,6 +4,8 @@
 
 #include <QCborStreamWriter>
 
+namespace varn::platform {
+
 namespace {
 
 void writeCell(QCborStreamWriter &writer, const QVariant &cell)
@@ -106,3 +108,5 @@ QByteArray DataPacketWriter::packet(const QStringList &fields, const QList<QVari
         writer.addRow(row);
     return writer.finish();
 }
+
+} // namespace varn::platform

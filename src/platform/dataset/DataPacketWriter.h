@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace varn::platform {
+
 // Streams a data packet row by row, for producers that do not know the row
 // count in advance (a forward-only SQL cursor):
 //
@@ -36,5 +38,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::platform
 
 #endif

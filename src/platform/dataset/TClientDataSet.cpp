@@ -3,6 +3,8 @@
 #include "dataset/DataPacketError.h"
 #include "dataset/DataPacketReader.h"
 
+namespace varn::platform {
+
 namespace {
 
 char16_t asciiLower(char16_t c)
@@ -124,3 +126,5 @@ QString TClientDataSet::asText(int field) const
                                    .arg(d->content.fields.at(field)));
     return d->content.cells[size_t(d->cursor * fieldCount() + field)].toText(d->content.textStore);
 }
+
+} // namespace varn::platform

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace varn::platform {
+
 // An in-memory dataset that takes a CBOR data packet as its whole content:
 //
 //     { "fields": [ text, ... ], "rows": [ [ cell, ... ], ... ] }
@@ -55,5 +57,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::platform
 
 #endif

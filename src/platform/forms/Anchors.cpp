@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace varn::platform {
 
 namespace {
 
@@ -93,3 +94,5 @@ void Anchors::rebase(QWidget *parent)
     if (AnchorTracker *tracker = AnchorTracker::of(parent))
         tracker->rebase();
 }
+
+} // namespace varn::platform

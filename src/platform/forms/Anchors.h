@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace varn::platform {
+
 // Keeps a control's distance to the anchored edges of its parent as the
 // parent is resized: anchored left and right it stretches, anchored right
 // only it moves. Top and left anchoring is what a control does anyway.
@@ -18,5 +20,7 @@ Qt::Edges anchors(const QWidget *control);
 void rebase(QWidget *parent);
 
 }
+
+} // namespace varn::platform
 
 #endif

@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+namespace varn::platform {
+
 namespace {
 
 Application::ExceptionHandler &installedHandler()
@@ -55,3 +57,5 @@ Application::ExceptionHandler Application::setExceptionHandler(ExceptionHandler 
 {
     return std::exchange(installedHandler(), std::move(handler));
 }
+
+} // namespace varn::platform

@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+namespace varn::platform {
+
 // The one place where failures go that nobody else catches. Nothing may
 // propagate through Qt's event dispatch, so every handler that runs from the
 // event loop is called through guarded().
@@ -45,5 +47,7 @@ auto guard(F f)
 }
 
 }
+
+} // namespace varn::platform
 
 #endif

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace varn::platform {
+
 int FormScaling::percentForScreenWidth(int screenWidth)
 {
     const qint64 scaled = qint64(screenWidth) * 100;
@@ -93,3 +95,5 @@ void FormScaling::scaleBy(QWidget *form, int m, int d)
         Anchors::rebase(child);
     Anchors::rebase(form);
 }
+
+} // namespace varn::platform

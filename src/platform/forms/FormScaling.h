@@ -4,6 +4,8 @@
 class QFont;
 class QWidget;
 
+namespace varn::platform {
+
 namespace FormScaling {
 
 // The scaling percentage for a screen width against the 1024 pixels the
@@ -24,5 +26,7 @@ QFont scaledFont(QFont font, int m, int d);
 void scaleBy(QWidget *form, int m, int d);
 
 }
+
+} // namespace varn::platform
 
 #endif

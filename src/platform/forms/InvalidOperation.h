@@ -3,6 +3,8 @@
 
 #include "core/Exception.h"
 
+namespace varn::platform {
+
 // An operation that the form's state does not allow, such as a modal run of
 // a form that is already visible.
 class EInvalidOperation : public Exception
@@ -10,5 +12,7 @@ class EInvalidOperation : public Exception
 public:
     using Exception::Exception;
 };
+
+} // namespace varn::platform
 
 #endif

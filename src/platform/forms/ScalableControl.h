@@ -1,6 +1,8 @@
 #ifndef VARN_PLATFORM_SCALABLECONTROL_H
 #define VARN_PLATFORM_SCALABLECONTROL_H
 
+namespace varn::platform {
+
 // A control with measures of its own beyond geometry and font (a title font,
 // an item height) implements this to scale them with its form.
 class ScalableControl
@@ -9,5 +11,7 @@ public:
     virtual ~ScalableControl() = default;
     virtual void changeScale(int m, int d) = 0;
 };
+
+} // namespace varn::platform
 
 #endif

@@ -11,6 +11,8 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+namespace varn::platform {
+
 class TForm::Private
 {
 public:
@@ -199,3 +201,5 @@ void TForm::hideEvent(QHideEvent *event)
         setModalResult(mrCancel);
     QWidget::hideEvent(event);
 }
+
+} // namespace varn::platform

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+namespace varn::platform {
+
 // A top-level form with the semantics the picker was designed for:
 // - showModal() runs a nested event loop until an outcome is set or the
 //   window is closed (which means Cancel), then closes the form and returns
@@ -66,5 +68,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::platform
 
 #endif

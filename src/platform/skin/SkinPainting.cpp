@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+namespace varn::platform {
+
 void paintFace(QPainter &painter, const QRectF &rect, const TsuiFace &face, qreal radius)
 {
     painter.save();
@@ -18,3 +20,5 @@ void paintFace(QPainter &painter, const QRectF &rect, const TsuiFace &face, qrea
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     painter.restore();
 }
+
+} // namespace varn::platform

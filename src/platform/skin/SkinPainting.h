@@ -4,10 +4,15 @@
 #include <QRectF>
 
 class QPainter;
+
+namespace varn::platform {
+
 struct TsuiFace;
 
 // Paints a raised face: a rounded rectangle filled with the face's vertical
 // gradient and outlined in its border colour, the outline inside rect.
 void paintFace(QPainter &painter, const QRectF &rect, const TsuiFace &face, qreal radius);
+
+} // namespace varn::platform
 
 #endif

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QStringList>
 
+namespace varn::platform {
+
 void installSongFontSubstitutes()
 {
     // Serif (Song) faces first; the sans face is the last resort that most
@@ -12,3 +14,5 @@ void installSongFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("宋体"), songFaces);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), songFaces);
 }
+
+} // namespace varn::platform

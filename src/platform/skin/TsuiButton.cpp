@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace varn::platform {
+
 class TsuiButton::Private
 {
 public:
@@ -66,3 +68,5 @@ void TsuiButton::paintEvent(QPaintEvent *)
     const QRect captionBox = isDown() ? rect().translated(1, 1) : rect();
     painter.drawText(captionBox, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
+
+} // namespace varn::platform

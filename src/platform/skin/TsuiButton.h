@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace varn::platform {
+
 // A push button painted from the look of its visual style, which the
 // TsuiForm around it passes on. The caption's '&' marks its accelerator
 // ("确定(&O)": Alt+O clicks it), shown underlined.
@@ -33,5 +35,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::platform
 
 #endif

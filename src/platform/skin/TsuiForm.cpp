@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QWindow>
 
+namespace varn::platform {
+
 class TsuiForm::Private
 {
 public:
@@ -422,3 +424,5 @@ void TsuiForm::changeScale(int m, int d)
 {
     setTitleFont(FormScaling::scaledFont(titleFont(), m, d));
 }
+
+} // namespace varn::platform

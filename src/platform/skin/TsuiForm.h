@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace varn::platform {
+
 // The skinned frame inside a frameless top-level window: a border, a title
 // bar with the caption, a control-box button and a close button, and the
 // body on which the window's controls sit.
@@ -79,5 +81,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::platform
 
 #endif

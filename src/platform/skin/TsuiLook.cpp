@@ -1,5 +1,7 @@
 #include "skin/TsuiLook.h"
 
+namespace varn::platform {
+
 namespace {
 
 // What a style chooses; the hover, pressed and disabled faces follow from it
@@ -73,3 +75,5 @@ TsuiLook lookOf(TsuiUIStyle style)
         .buttonDisabledText = {161, 161, 146},
     };
 }
+
+} // namespace varn::platform

@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+namespace varn::platform {
+
 // The colours of one raised face: a vertical gradient and its outline.
 struct TsuiFace
 {
@@ -38,5 +40,7 @@ struct TsuiLook
 };
 
 TsuiLook lookOf(TsuiUIStyle style);
+
+} // namespace varn::platform
 
 #endif

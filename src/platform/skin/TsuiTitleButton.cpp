@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace varn::platform {
+
 class TsuiTitleButton::Private
 {
 public:
@@ -62,3 +64,5 @@ void TsuiTitleButton::paintEvent(QPaintEvent *)
         painter.fillPath(triangle, d->look.titleGlyph);
     }
 }
+
+} // namespace varn::platform

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace varn::platform {
+
 // One of the small square buttons at the right of a TsuiForm's title bar,
 // drawn from the frame's look with hover and pressed states.
 class TsuiTitleButton : public QAbstractButton
@@ -28,5 +30,7 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace varn::platform
 
 #endif

@@ -1,5 +1,7 @@
 #include "skin/TsuiUIStyle.h"
 
+namespace varn::platform {
+
 TsuiUIStyle uiStyleFromNumber(int number)
 {
     switch (number) {
@@ -15,3 +17,5 @@ TsuiUIStyle uiStyleFromNumber(int number)
         return TsuiUIStyle::WinXP;
     }
 }
+
+} // namespace varn::platform

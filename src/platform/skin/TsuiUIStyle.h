@@ -1,6 +1,8 @@
 #ifndef VARN_PLATFORM_TSUIUISTYLE_H
 #define VARN_PLATFORM_TSUIUISTYLE_H
 
+namespace varn::platform {
+
 // The visual styles of the skin pack. The host names its style by number:
 //
 //   0  WinXP      blue title bar, beige buttons (the design style)
@@ -19,5 +21,7 @@ enum class TsuiUIStyle {
 };
 
 TsuiUIStyle uiStyleFromNumber(int number);
+
+} // namespace varn::platform
 
 #endif

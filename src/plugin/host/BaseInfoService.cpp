@@ -2,6 +2,10 @@
 
 #include "automation/OleError.h"
 
+namespace varn::picker {
+
+using namespace varn::platform;
+
 BaseInfoService::BaseInfoService()
     : HostService(QStringLiteral("Varn.BaseInfo"))
 {
@@ -18,3 +22,5 @@ int BaseInfoService::displayStyle() const
     }
     return number;
 }
+
+} // namespace varn::picker

@@ -3,6 +3,8 @@
 
 #include "host/HostService.h"
 
+namespace varn::picker {
+
 // Varn.BaseInfo: the host's visual style.
 class BaseInfoService : public HostService
 {
@@ -11,5 +13,7 @@ public:
     // Throws when the answer does not convert to an integer.
     int displayStyle() const;
 };
+
+} // namespace varn::picker
 
 #endif

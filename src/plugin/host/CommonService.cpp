@@ -2,6 +2,10 @@
 
 #include "automation/OleError.h"
 
+namespace varn::picker {
+
+using namespace varn::platform;
+
 CommonService::CommonService()
     : HostService(QStringLiteral("Varn.Common"))
 {
@@ -28,3 +32,5 @@ void CommonService::prompt(const QString &message) const
 {
     call(QStringLiteral("Prompt"), {message});
 }
+
+} // namespace varn::picker

@@ -3,6 +3,8 @@
 
 #include "host/HostService.h"
 
+namespace varn::picker {
+
 // Varn.Common: the host's settings store and its message display.
 class CommonService : public HostService
 {
@@ -13,5 +15,7 @@ public:
     void setIniInfo(const QString &section, const QString &key, int value) const;
     void prompt(const QString &message) const;
 };
+
+} // namespace varn::picker
 
 #endif

@@ -2,6 +2,10 @@
 
 #include "automation/OleError.h"
 
+namespace varn::picker {
+
+using namespace varn::platform;
+
 DataCtrlService::DataCtrlService()
     : HostService(QStringLiteral("Varn.DataCtrl"))
 {
@@ -16,3 +20,5 @@ QByteArray DataCtrlService::openSql(const QString &sql) const
     }
     return packet.toByteArray();
 }
+
+} // namespace varn::picker

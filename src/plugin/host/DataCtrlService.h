@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+namespace varn::picker {
+
 // Varn.DataCtrl: the host's database.
 class DataCtrlService : public HostService
 {
@@ -13,5 +15,7 @@ public:
     // The query's rows as a data packet; throws when the answer is not one.
     QByteArray openSql(const QString &sql) const;
 };
+
+} // namespace varn::picker
 
 #endif

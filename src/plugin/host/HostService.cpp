@@ -2,6 +2,10 @@
 
 #include "automation/OleError.h"
 
+namespace varn::picker {
+
+using namespace varn::platform;
+
 HostService::HostService(const QString &progId)
     : m_progId(progId)
 {
@@ -23,3 +27,5 @@ QVariant HostService::call(const QString &member, const QVariantList &arguments)
         throw EOleError(QStringLiteral("Cannot call %1.%2: the service was not created").arg(m_progId, member));
     return m_reference.call(member, arguments);
 }
+
+} // namespace varn::picker

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace varn::picker {
+
 // One host automation service as the picker holds it: a reference that is
 // empty until created and emptied again on release.
 class HostService
@@ -26,7 +28,9 @@ protected:
 
 private:
     QString m_progId;
-    ServiceReference m_reference;
+    varn::platform::ServiceReference m_reference;
 };
+
+} // namespace varn::picker
 
 #endif

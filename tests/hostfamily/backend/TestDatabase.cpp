@@ -11,6 +11,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+using namespace varn::platform;
+using namespace varn::hostfamily;
+
 class TestDatabase::Private
 {
 public:

@@ -6,7 +6,9 @@
 
 #include <memory>
 
+namespace varn::hostfamily {
 class HostSettings;
+}
 
 // A host database of the tests, made afresh on one backend: "sqlite", a
 // file in the given folder, or "postgresql", a database of that name on the
@@ -26,7 +28,7 @@ public:
 
     // The [Database] lines of a host settings file that names it.
     QByteArray settingsSection() const;
-    HostSettings settings() const;
+    varn::hostfamily::HostSettings settings() const;
 
     // Replaces whatever an earlier run left by an empty database, or by one
     // seeded with the sample tables.

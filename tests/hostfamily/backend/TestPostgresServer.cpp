@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QSettings>
 
+using namespace varn::platform;
+using namespace varn::hostfamily;
+
 QString TestPostgresServer::stateFile(const QString &name)
 {
     const QString path = QStringLiteral(VARN_TEST_POSTGRES_STATE "/") + name;

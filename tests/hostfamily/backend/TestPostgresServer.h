@@ -3,7 +3,9 @@
 
 #include <QString>
 
+namespace varn::hostfamily {
 class HostSettings;
+}
 
 // The throw-away PostgreSQL server that the ctest fixture varn_postgres runs
 // (postgres-test-server.sh). Failures throw Exception.
@@ -12,7 +14,7 @@ class TestPostgresServer
 public:
     // Settings that reach the server's maintenance database as its superuser;
     // the password comes from the fixture's password file (PGPASSFILE).
-    static HostSettings maintenanceSettings();
+    static varn::hostfamily::HostSettings maintenanceSettings();
 
     // The [Database] lines of a host settings file for the database name on
     // this server.
