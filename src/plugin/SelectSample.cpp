@@ -165,6 +165,7 @@ void TFormSelectSample::lstcbSampleDetailKeyDown(int key)
 
 void TFormSelectSample::lstcbSampleDetailClickCheck(int)
 {
+    // The list has already toggled the item itself; nothing is left to do.
 }
 
 void TFormSelectSample::toggle(int index)
@@ -174,11 +175,6 @@ void TFormSelectSample::toggle(int index)
 
 bool TFormSelectSample::InCheckZone(QPoint pos, int index) const
 {
-    const QRect cell = lstcbSampleDetail->itemRect(index);
-    const int w = lstcbSampleDetail->checkWidth();
-    // The zone lies where the list itself draws it, whatever the dialog's direction.
-    if (lstcbSampleDetail->layoutDirection() == Qt::LeftToRight)
-        return pos.x() - cell.left() < w;
-    const int d = pos.x() - (cell.right() + 1 - w);
-    return d > 0 && d < w;
+    // The list draws the zone and knows where it lies, whatever the dialog's direction.
+    return lstcbSampleDetail->checkZoneRect(index).contains(pos);
 }

@@ -17,8 +17,11 @@ void TFormSelectSample::LoadItems()
     if (cdsSample->isEmpty())
         return;
     const int examName = cdsSample->fieldByName(QStringLiteral("ExamName"));
+    QStringList names;
+    names.reserve(cdsSample->recordCount());
     for (cdsSample->first(); !cdsSample->eof(); cdsSample->next())
-        lstcbSampleDetail->addItem(cdsSample->asText(examName));
+        names.append(cdsSample->asText(examName));
+    lstcbSampleDetail->addItems(names);
     tickItemsNamedIn(InitialText);
 }
 

@@ -40,6 +40,12 @@ protected:
 enum class Spot { ZoneStart, ZoneEnd, PastZone, Text, BelowLastItem, Border };
 Q_DECLARE_METATYPE(Spot)
 
+// Ways to change a list of 50 items with item 5 current and item 7 ticked.
+enum class Change { TickBySetChecked, UntickBySetChecked, SetCheckedUnchanged, SetCheckedOutOfRange,
+                    PressInZone, PressOnText, KeyDown, SetItemIndex, SetItemIndexUnchanged, Clear,
+                    AddItem, AddItems };
+Q_DECLARE_METATYPE(Change)
+
 class TestCheckListBox : public QObject
 {
     Q_OBJECT
@@ -67,6 +73,13 @@ private Q_SLOTS:
     void keyDownComesBeforeNavigation();
     void typedCharacters_data();
     void typedCharacters();
+
+    void checkZone_data();
+    void checkZone();
+    void signalsEveryChange_data();
+    void signalsEveryChange();
+    void scrollToItem_data();
+    void scrollToItem();
 
     void setItemIndexClamps_data();
     void setItemIndexClamps();
@@ -458,6 +471,132 @@ void TestCheckListBox::typedCharacters()
     QCOMPARE(typed, expectedTyped);
     QCOMPARE(event.isAccepted(), accepted);
     QVERIFY(!list->checked(5));
+}
+
+void TestCheckListBox::checkZone_data()
+{
+    QTest::addColumn<Spot>("spot");
+    QTest::addColumn<bool>("inZone");
+
+    QTest::newRow("zone start") << Spot::ZoneStart << true;
+    QTest::newRow("zone end") << Spot::ZoneEnd << true;
+    QTest::newRow("just past the zone") << Spot::PastZone << false;
+    QTest::newRow("on the text") << Spot::Text << false;
+    QTest::newRow("below the last item") << Spot::BelowLastItem << false;
+    QTest::newRow("on the border") << Spot::Border << false;
+}
+
+// The zone the list toggles in by itself is the one it reports to its owner.
+void TestCheckListBox::checkZone()
+{
+    QFETCH(Spot, spot);
+    QFETCH(bool, inZone);
+
+    fill(50);
+    const QPoint pos = spotPoint(spot);
+    QCOMPARE(list->isInCheckZone(pos), inZone);
+    const int index = list->itemAtPos(pos);
+    QCOMPARE(index >= 0 && list->checkZoneRect(index).contains(pos), inZone);
+    QCOMPARE(list->checkZoneRect(5), QRect(list->itemRect(5).topLeft(), QSize(list->checkWidth(), 15)));
+    QCOMPARE(list->checkZoneRect(50), QRect());
+
+    QTest::mouseClick(list.get(), Qt::LeftButton, {}, pos);
+    QCOMPARE(list->checked(5), inZone);
+}
+
+void TestCheckListBox::signalsEveryChange_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QVariantList>("checkedChanges"); // index, state, index, state, ...
+    QTest::addColumn<QVariantList>("currentChanges"); // current, previous, ...
+    QTest::addColumn<int>("itemsChanges");
+
+    const QVariantList none;
+    QTest::newRow("setChecked ticks") << Change::TickBySetChecked << QVariantList{3, true} << none << 0;
+    QTest::newRow("setChecked unticks") << Change::UntickBySetChecked << QVariantList{7, false} << none << 0;
+    QTest::newRow("setChecked to the same state") << Change::SetCheckedUnchanged << none << none << 0;
+    QTest::newRow("setChecked out of range") << Change::SetCheckedOutOfRange << none << none << 0;
+    QTest::newRow("press in the zone") << Change::PressInZone << QVariantList{9, true} << QVariantList{9, 5} << 0;
+    QTest::newRow("press on the text") << Change::PressOnText << none << QVariantList{9, 5} << 0;
+    QTest::newRow("arrow key") << Change::KeyDown << none << QVariantList{6, 5} << 0;
+    QTest::newRow("setItemIndex") << Change::SetItemIndex << none << QVariantList{20, 5} << 0;
+    QTest::newRow("setItemIndex to the current item") << Change::SetItemIndexUnchanged << none << none << 0;
+    // Clearing removes the ticked item; it does not untick it.
+    QTest::newRow("clear") << Change::Clear << none << QVariantList{-1, 5} << 1;
+    QTest::newRow("addItem") << Change::AddItem << none << none << 1;
+    QTest::newRow("addItems") << Change::AddItems << none << none << 1;
+}
+
+void TestCheckListBox::signalsEveryChange()
+{
+    QFETCH(Change, change);
+    QFETCH(QVariantList, checkedChanges);
+    QFETCH(QVariantList, currentChanges);
+    QFETCH(int, itemsChanges);
+
+    fill(50);
+    list->setItemIndex(5);
+    list->setChecked(7, true);
+    QSignalSpy checkedChanged(list.get(), &TVarnCheckListBox20::checkedChanged);
+    QSignalSpy currentChanged(list.get(), &TVarnCheckListBox20::currentChanged);
+    QSignalSpy itemIndexChanged(list.get(), &TVarnCheckListBox20::itemIndexChanged);
+    QSignalSpy itemsChanged(list.get(), &TVarnCheckListBox20::itemsChanged);
+
+    const QRect ninth = list->itemRect(9);
+    switch (change) {
+    case Change::TickBySetChecked: list->setChecked(3, true); break;
+    case Change::UntickBySetChecked: list->setChecked(7, false); break;
+    case Change::SetCheckedUnchanged: list->setChecked(7, true); break;
+    case Change::SetCheckedOutOfRange: list->setChecked(50, true); break;
+    case Change::PressInZone: QTest::mouseClick(list.get(), Qt::LeftButton, {}, ninth.topLeft() + QPoint(2, 2)); break;
+    case Change::PressOnText: QTest::mouseClick(list.get(), Qt::LeftButton, {}, ninth.center()); break;
+    case Change::KeyDown: QTest::keyClick(list.get(), Qt::Key_Down); break;
+    case Change::SetItemIndex: list->setItemIndex(20); break;
+    case Change::SetItemIndexUnchanged: list->setItemIndex(5); break;
+    case Change::Clear: list->clear(); break;
+    case Change::AddItem: list->addItem(QStringLiteral("One more")); break;
+    case Change::AddItems: list->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}); break;
+    }
+
+    QVariantList checkedSeen;
+    for (const QList<QVariant> &arguments : std::as_const(checkedChanged))
+        checkedSeen << arguments.at(0) << arguments.at(1);
+    QCOMPARE(checkedSeen, checkedChanges);
+    QVariantList currentSeen;
+    for (const QList<QVariant> &arguments : std::as_const(currentChanged))
+        currentSeen << arguments.at(0) << arguments.at(1);
+    QCOMPARE(currentSeen, currentChanges);
+    QCOMPARE(itemIndexChanged.size(), currentChanged.size());
+    QCOMPARE(itemsChanged.size(), itemsChanges);
+    // Each signal tells the state as it now is.
+    for (const QList<QVariant> &arguments : std::as_const(checkedChanged))
+        QCOMPARE(list->checked(arguments.at(0).toInt()), arguments.at(1).toBool());
+}
+
+void TestCheckListBox::scrollToItem_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("firstColumn");
+
+    // 200 items: 20 rows a column, 4 columns in view, scrolled to column 3.
+    QTest::newRow("in view") << 3 * kRowsWithScrollBar + 5 << 3;
+    QTest::newRow("left of the view") << 5 << 0;
+    QTest::newRow("right of the view") << 199 << 6;
+    QTest::newRow("just right of the view") << 7 * kRowsWithScrollBar << 4;
+    QTest::newRow("out of range") << 200 << 3;
+}
+
+void TestCheckListBox::scrollToItem()
+{
+    QFETCH(int, index);
+    QFETCH(int, firstColumn);
+
+    fill(200);
+    scrollToColumn(3);
+    list->setItemIndex(-1);
+    list->scrollToItem(index);
+    QCOMPARE(scrollBar()->value(), firstColumn);
+    QCOMPARE(list->itemIndex(), -1);
 }
 
 void TestCheckListBox::setItemIndexClamps_data()

@@ -3,6 +3,7 @@
 #include "PickerFixture.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Picker;
@@ -43,6 +44,9 @@ private Q_SLOTS:
     void wholePick_data();
     void wholePick();
     void keyboardOnlyPick();
+    void everyTickIsSignalled_data();
+    void everyTickIsSignalled();
+    void keysReachTheListOnceAndEscapeCancels();
     void cancelKeepsTheEarlierConfirmation();
     void modelessNeverWritesTheText();
 };
@@ -202,6 +206,80 @@ void CheckingTest::keyboardOnlyPick()
         QTest::keyClick(list, Qt::Key_Return);
     }));
     QCOMPARE(target.text(), QStringLiteral("血常规;肝功能"));
+}
+
+void CheckingTest::everyTickIsSignalled_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QVariantList>("changes"); // index, state, ...
+
+    QTest::newRow("click in the zone") << "zone" << QVariantList{2, true};
+    QTest::newRow("click on the text") << "text" << QVariantList{2, true};
+    QTest::newRow("click twice") << "text twice" << QVariantList{2, true, 2, false};
+    QTest::newRow("space") << "space" << QVariantList{2, true};
+    QTest::newRow("enter") << "enter" << QVariantList{2, true};
+    QTest::newRow("ticks from the text on show") << "show" << QVariantList{1, true, 3, true};
+}
+
+// Whoever ticks or unticks an item, the list tells it once per change.
+void CheckingTest::everyTickIsSignalled()
+{
+    QFETCH(QString, how);
+    QFETCH(QVariantList, changes);
+
+    // Mode 2 creates the picker and shows nothing, so its list is watched from the first fill on.
+    TargetEdit target(2, QStringLiteral("尿常规;肾功能"));
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    const ListProbe list = Picker::list();
+    QSignalSpy spy(list.widget(), SIGNAL(checkedChanged(int,bool)));
+    target.setShowMode(1);
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        if (how != QLatin1String("show")) {
+            for (int i = 0; i < list.count(); ++i)
+                list.setChecked(i, false);
+            spy.clear();
+            list.setItemIndex(2);
+        }
+        if (how == QLatin1String("zone"))
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, inCheckZone(list, 2));
+        else if (how.startsWith(QLatin1String("text"))) {
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, onText(list, 2));
+            if (how.endsWith(QLatin1String("twice")))
+                QTest::mouseClick(list.widget(), Qt::LeftButton, {}, onText(list, 2), 300);
+        } else if (how == QLatin1String("space"))
+            QTest::keyClick(list.widget(), Qt::Key_Space);
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(list.widget(), Qt::Key_Return);
+        if (list.widget()->isVisible())
+            QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+    }));
+
+    QVariantList seen;
+    for (const QList<QVariant> &arguments : std::as_const(spy))
+        seen << arguments.at(0) << arguments.at(1);
+    QCOMPARE(seen, changes);
+}
+
+// Key preview gives the dialog every key first, yet the list sees each key
+// exactly once; Escape, seen by the dialog, cancels.
+void CheckingTest::keysReachTheListOnceAndEscapeCancels()
+{
+    TargetEdit target(1, QStringLiteral("原文"));
+    int keysSeen = -1;
+    int current = -1;
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        QWidget *list = Picker::list().widget();
+        QSignalSpy keyDown(list, SIGNAL(keyDown(int,Qt::KeyboardModifiers)));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        keysSeen = int(keyDown.size());
+        current = Picker::list().itemIndex();
+        QTest::keyClick(list, Qt::Key_Escape);
+    }));
+    QCOMPARE(keysSeen, 3);
+    QCOMPARE(current, 2);
+    QCOMPARE(target.text(), QStringLiteral("原文"));
+    QVERIFY(!window()->isVisible());
 }
 
 void CheckingTest::cancelKeepsTheEarlierConfirmation()

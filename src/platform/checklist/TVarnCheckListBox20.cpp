@@ -1,5 +1,7 @@
 #include "checklist/TVarnCheckListBox20.h"
 
+#include "checklist/CheckListItem.h"
+
 #include "forms/FormScaling.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,11 +26,7 @@ namespace {
 constexpr int kCheckMargin = 2;
 constexpr int kTextMargin = 2;
 
-struct Item
-{
-    QString text;
-    bool checked = false;
-};
+using varn::platform::CheckListItem;
 
 // Where everything lies for the current size, item count and settings. It is
 // cheap to compute, so queries compute it afresh instead of caching it.
@@ -60,13 +59,12 @@ public:
     void syncScrollBar();
     // After a change of size or settings: sync now and repaint.
     void relayout();
-    void scrollToItem(int index);
     std::optional<int> navigationTarget(int key) const;
     void paintItem(QPainter &painter, int index, const QRect &cell, const QStyleOptionButton &boxTemplate) const;
 
     TVarnCheckListBox20 *const q;
     QScrollBar *const scrollBar;
-    std::vector<Item> items;
+    std::vector<CheckListItem> items;
     int itemIndex = -1;
     int columns = 4;
     int itemHeight = 15;
@@ -145,15 +143,6 @@ void TVarnCheckListBox20::Private::relayout()
     q->update();
 }
 
-void TVarnCheckListBox20::Private::scrollToItem(int index)
-{
-    syncScrollBar();
-    const int column = index / geometry().rows;
-    if (column < firstColumn())
-        scrollBar->setValue(column);
-    else if (column >= firstColumn() + columns)
-        scrollBar->setValue(column - columns + 1);
-}
 
 std::optional<int> TVarnCheckListBox20::Private::navigationTarget(int key) const
 {
@@ -181,7 +170,7 @@ std::optional<int> TVarnCheckListBox20::Private::navigationTarget(int key) const
 void TVarnCheckListBox20::Private::paintItem(QPainter &painter, int index, const QRect &cell,
                                              const QStyleOptionButton &boxTemplate) const
 {
-    const Item &item = items[index];
+    const CheckListItem &item = items[index];
     const int zone = q->checkWidth();
 
     QStyleOptionButton box = boxTemplate;
@@ -242,6 +231,7 @@ void TVarnCheckListBox20::setChecked(int index, bool checked)
         return;
     d->items[index].checked = checked;
     update(itemRect(index));
+    emit checkedChanged(index, checked);
 }
 
 int TVarnCheckListBox20::itemIndex() const
@@ -254,12 +244,13 @@ void TVarnCheckListBox20::setItemIndex(int index)
     if (!d->isValid(index))
         index = -1;
     if (index >= 0)
-        d->scrollToItem(index);
+        scrollToItem(index);
     if (index == d->itemIndex)
         return;
-    d->itemIndex = index;
+    const int previous = std::exchange(d->itemIndex, index);
     update();
     emit itemIndexChanged(index);
+    emit currentChanged(index, previous);
 }
 
 QRect TVarnCheckListBox20::itemRect(int index) const
@@ -285,6 +276,29 @@ int TVarnCheckListBox20::checkWidth() const
     return d->indicatorSide() + 2 * kCheckMargin;
 }
 
+QRect TVarnCheckListBox20::checkZoneRect(int index) const
+{
+    const QRect cell = itemRect(index);
+    return QRect(cell.topLeft(), QSize(std::min(checkWidth(), cell.width()), cell.height()));
+}
+
+bool TVarnCheckListBox20::isInCheckZone(QPoint pos) const
+{
+    return checkZoneRect(itemAtPos(pos)).contains(pos);
+}
+
+void TVarnCheckListBox20::scrollToItem(int index)
+{
+    if (!d->isValid(index))
+        return;
+    d->syncScrollBar();
+    const int column = index / d->geometry().rows;
+    if (column < d->firstColumn())
+        d->scrollBar->setValue(column);
+    else if (column >= d->firstColumn() + d->columns)
+        d->scrollBar->setValue(column - d->columns + 1);
+}
+
 void TVarnCheckListBox20::clear()
 {
     d->items.clear();
@@ -292,12 +306,23 @@ void TVarnCheckListBox20::clear()
     d->scheduleSync();
     update();
     setItemIndex(-1);
+    emit itemsChanged();
 }
 
 void TVarnCheckListBox20::addItem(const QString &text)
 {
     d->items.push_back({text, false});
     d->scheduleSync();
+    emit itemsChanged();
+}
+
+void TVarnCheckListBox20::addItems(const QStringList &texts)
+{
+    d->items.reserve(d->items.size() + size_t(texts.size()));
+    for (const QString &text : texts)
+        d->items.push_back({text, false});
+    d->scheduleSync();
+    emit itemsChanged();
 }
 
 int TVarnCheckListBox20::columns() const
@@ -414,7 +439,7 @@ void TVarnCheckListBox20::mousePressEvent(QMouseEvent *event)
     if (index < 0)
         return;
     // Decided before setItemIndex, which may scroll the item.
-    const bool inCheckZone = pos.x() - itemRect(index).left() < checkWidth();
+    const bool inCheckZone = isInCheckZone(pos);
     setItemIndex(index);
     if (inCheckZone && d->isValid(index)) {
         setChecked(index, !checked(index));

@@ -17,10 +17,16 @@
 // the item's check-box zone. Everything else is reported to the owner through
 // the signals below and left to it. Its layout is always left to right,
 // whatever the direction of its parent.
+//
+// Every change of state is signalled, whoever makes it: checkedChanged for a
+// tick or untick (setChecked and the list's own toggling alike),
+// currentChanged and itemIndexChanged for the current item, itemsChanged
+// once the items were added or cleared. Clearing removes items rather than
+// unticking them, so it sends itemsChanged and no checkedChanged.
 class TVarnCheckListBox20 : public QWidget, public varn::platform::ScalableControl
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count)
+    Q_PROPERTY(int count READ count NOTIFY itemsChanged)
     Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex NOTIFY itemIndexChanged)
     Q_PROPERTY(int checkWidth READ checkWidth)
     Q_PROPERTY(int columns READ columns WRITE setColumns)
@@ -47,8 +53,17 @@ public:
     // check-box indicator (no taller than itemHeight - 2) plus 2 px each side,
     // e.g. 17 px for the Fusion style at item height 15.
     int checkWidth() const;
+    // The check-box zone of the item's cell: the first checkWidth() pixels
+    // from its left edge; empty for an index out of range.
+    Q_INVOKABLE QRect checkZoneRect(int index) const;
+    // Whether pos lies in the check-box zone of the item under it.
+    Q_INVOKABLE bool isInCheckZone(QPoint pos) const;
+    // Scrolls by whole columns until the item's column is in view.
+    Q_INVOKABLE void scrollToItem(int index);
     Q_INVOKABLE void clear();
     Q_INVOKABLE void addItem(const QString &text);
+    // Appends several unticked items at once, with one itemsChanged.
+    Q_INVOKABLE void addItems(const QStringList &texts);
 
     int columns() const;
     void setColumns(int columns);
@@ -64,6 +79,9 @@ public:
 
 Q_SIGNALS:
     void itemIndexChanged(int index);
+    void currentChanged(int current, int previous);
+    void checkedChanged(int index, bool checked);
+    void itemsChanged();
     // A mouse button went down on the list, before the list's own toggling.
     // The second press of a double click is reported (and toggles) like any
     // other press, so a double click counts as two clicks.
