@@ -13,8 +13,8 @@ namespace varn::hostfamily {
 class DatabaseConnection::Private
 {
 public:
-    explicit Private(const HostSettings &settings)
-        : settings(settings)
+    explicit Private(const HostSettings &hostSettings)
+        : settings(hostSettings)
         // Unique among the live connections of the process: a counter would
         // not be, because each module linking this class has its own copy.
         , name(QStringLiteral("varn-hostfamily-%1").arg(quintptr(this), 0, 16))

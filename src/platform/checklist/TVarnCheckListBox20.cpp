@@ -347,9 +347,9 @@ void TVarnCheckListBox20::setItemHeight(int height)
     d->relayout();
 }
 
-void TVarnCheckListBox20::changeScale(int m, int d)
+void TVarnCheckListBox20::changeScale(int multiplier, int divisor)
 {
-    setItemHeight(varn::platform::FormScaling::mulDiv(itemHeight(), m, d));
+    setItemHeight(varn::platform::FormScaling::mulDiv(itemHeight(), multiplier, divisor));
 }
 
 QColor TVarnCheckListBox20::borderColor() const

@@ -75,7 +75,7 @@ public:
     void setBorderWidth(int width);
 
     // The item height scales with the form, as the font does.
-    void changeScale(int m, int d) override;
+    void changeScale(int multiplier, int divisor) override;
 
 Q_SIGNALS:
     void itemIndexChanged(int index);

@@ -9,7 +9,7 @@ class ScalableControl
 {
 public:
     virtual ~ScalableControl() = default;
-    virtual void changeScale(int m, int d) = 0;
+    virtual void changeScale(int multiplier, int divisor) = 0;
 };
 
 } // namespace varn::platform

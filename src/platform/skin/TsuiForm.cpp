@@ -19,7 +19,7 @@ namespace varn::platform {
 class TsuiForm::Private
 {
 public:
-    explicit Private(TsuiForm *q);
+    explicit Private(TsuiForm *owner);
 
     QRect titleBarRect() const;
     Qt::Edges edgesAt(QPoint pos) const;
@@ -54,19 +54,19 @@ public:
     QRect dragStartGeometry;
 };
 
-TsuiForm::Private::Private(TsuiForm *q)
-    : q(q)
-    , titleFont(q->font())
-    , closeButton(new TsuiTitleButton(TsuiTitleButton::Glyph::Close, q))
-    , controlBoxButton(new TsuiTitleButton(TsuiTitleButton::Glyph::ControlBox, q))
-    , controlBoxMenu(new QMenu(q))
+TsuiForm::Private::Private(TsuiForm *owner)
+    : q(owner)
+    , titleFont(owner->font())
+    , closeButton(new TsuiTitleButton(TsuiTitleButton::Glyph::Close, owner))
+    , controlBoxButton(new TsuiTitleButton(TsuiTitleButton::Glyph::ControlBox, owner))
+    , controlBoxMenu(new QMenu(owner))
 {
     closeButton->setObjectName(QStringLiteral("suiCloseButton"));
     controlBoxButton->setObjectName(QStringLiteral("suiControlBoxButton"));
     controlBoxMenu->setObjectName(QStringLiteral("suiControlBoxMenu"));
-    controlBoxMenu->addAction(QStringLiteral("关闭(&C)"), q, [q] { q->window()->close(); });
-    QObject::connect(closeButton, &QAbstractButton::clicked, q, [q] { q->window()->close(); });
-    QObject::connect(controlBoxButton, &QAbstractButton::clicked, q, [this] {
+    controlBoxMenu->addAction(QStringLiteral("关闭(&C)"), owner, [owner] { owner->window()->close(); });
+    QObject::connect(closeButton, &QAbstractButton::clicked, owner, [owner] { owner->window()->close(); });
+    QObject::connect(controlBoxButton, &QAbstractButton::clicked, owner, [this] {
         controlBoxMenu->popup(controlBoxButton->mapToGlobal(QPoint(0, controlBoxButton->height())));
     });
 }
@@ -420,9 +420,9 @@ void TsuiForm::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
 }
 
-void TsuiForm::changeScale(int m, int d)
+void TsuiForm::changeScale(int multiplier, int divisor)
 {
-    setTitleFont(FormScaling::scaledFont(titleFont(), m, d));
+    setTitleFont(FormScaling::scaledFont(titleFont(), multiplier, divisor));
 }
 
 } // namespace varn::platform

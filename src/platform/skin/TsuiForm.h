@@ -66,7 +66,7 @@ public:
     int titleBarHeight() const;
 
     // The title font scales with the form.
-    void changeScale(int m, int d) override;
+    void changeScale(int multiplier, int divisor) override;
 
 protected:
     bool event(QEvent *event) override;

@@ -10,8 +10,8 @@ namespace varn::platform {
 class TsuiTitleButton::Private
 {
 public:
-    explicit Private(Glyph glyph)
-        : glyph(glyph)
+    explicit Private(Glyph shape)
+        : glyph(shape)
     {
     }
 
