@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using namespace varn::platform;
 
@@ -115,11 +116,29 @@ public:
     bool createdThrough = false;
 };
 
+// Counts the events that pass through the form's application filter.
+class CountingForm : public TForm
+{
+public:
+    int filtered = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        ++filtered;
+        return TForm::eventFilter(watched, event);
+    }
+};
+
+// Where a form with key preview stands when the host's events arrive.
+enum class FormState { NeverShown, Shown, Hidden, AfterModalRun, PreviewTurnedOff, StayOnTopWhileHidden };
+
 enum class Ending { ClickButton, Close, CloseEvent, Hide, ClickThenClose, ShowHandler };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Ending)
+Q_DECLARE_METATYPE(FormState)
 
 class FormTest : public QObject
 {
@@ -143,6 +162,9 @@ private Q_SLOTS:
     void failingCreateHandlerIsReported();
     void keyPreview_data();
     void keyPreview();
+    void keyPreviewReachesOnlyAVisibleForm_data();
+    void keyPreviewReachesOnlyAVisibleForm();
+    void keyPreviewOfADestroyedForm();
     void escapeAndEnterDoNothingByThemselves_data();
     void escapeAndEnterDoNothingByThemselves();
     void stayOnTop_data();
@@ -484,6 +506,89 @@ void FormTest::keyPreview()
     QCOMPARE(keys, log);
     QCOMPARE(reported.messages, handlerFails ? QStringList{"The key handler failed"} : QStringList());
     form.close();
+}
+
+void FormTest::keyPreviewReachesOnlyAVisibleForm_data()
+{
+    QTest::addColumn<FormState>("state");
+    QTest::addColumn<bool>("filters");
+
+    QTest::newRow("never shown") << FormState::NeverShown << false;
+    QTest::newRow("shown") << FormState::Shown << true;
+    QTest::newRow("shown, then hidden") << FormState::Hidden << false;
+    QTest::newRow("after a modal run") << FormState::AfterModalRun << false;
+    QTest::newRow("shown, key preview turned off") << FormState::PreviewTurnedOff << false;
+    QTest::newRow("stay-on-top set while hidden") << FormState::StayOnTopWhileHidden << false;
+}
+
+// The host's events pass through the form's filter only while it is shown,
+// and there every key still reaches its receiver exactly once.
+void FormTest::keyPreviewReachesOnlyAVisibleForm()
+{
+    QFETCH(FormState, state);
+    QFETCH(bool, filters);
+
+    CountingForm form;
+    form.setGeometry(100, 100, 300, 200);
+    QStringList keys;
+    auto *child = new KeyRecorder(QStringLiteral("child"), keys, &form);
+    child->setGeometry(10, 10, 100, 30);
+    form.setOnKeyDown([&](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_A)
+            keys << QStringLiteral("form");
+    });
+    form.setKeyPreview(true);
+    QWidget host;
+    auto *hostEdit = new QLineEdit(&host);
+    host.show();
+
+    switch (state) {
+    case FormState::NeverShown:
+        break;
+    case FormState::Shown:
+        form.showModeless();
+        break;
+    case FormState::Hidden:
+        form.showModeless();
+        form.hide();
+        break;
+    case FormState::AfterModalRun:
+        QTimer::singleShot(0, &form, [&] { form.setModalResult(TForm::mrOk); });
+        QCOMPARE(form.showModal(), int(TForm::mrOk));
+        break;
+    case FormState::PreviewTurnedOff:
+        form.showModeless();
+        form.setKeyPreview(false);
+        break;
+    case FormState::StayOnTopWhileHidden:
+        form.setStayOnTop(true);
+        break;
+    }
+    form.filtered = 0;
+    QTest::keyClick(hostEdit, Qt::Key_B);
+    QTest::mouseClick(hostEdit, Qt::LeftButton);
+    QCOMPARE(hostEdit->text(), QStringLiteral("b"));
+    QCOMPARE(form.filtered > 0, filters);
+
+    if (!form.isVisible())
+        return;
+    child->setFocus();
+    QTest::keyClick(child, Qt::Key_A, Qt::ShiftModifier);
+    QCOMPARE(keys, state == FormState::Shown ? QStringList({"form", "child"}) : QStringList({"child"}));
+}
+
+// A form destroyed while shown leaves nothing in the host's event path.
+void FormTest::keyPreviewOfADestroyedForm()
+{
+    auto form = std::make_unique<TForm>();
+    form->setKeyPreview(true);
+    form->showModeless();
+    form.reset();
+    QWidget host;
+    auto *hostEdit = new QLineEdit(&host);
+    host.show();
+    QTest::keyClick(hostEdit, Qt::Key_B);
+    QCOMPARE(hostEdit->text(), QStringLiteral("b"));
 }
 
 void FormTest::escapeAndEnterDoNothingByThemselves_data()

@@ -16,6 +16,28 @@ namespace varn::platform {
 class TForm::Private
 {
 public:
+    explicit Private(TForm *owner)
+        : q(owner)
+    {
+    }
+
+    // Keys go to the focused control first; only an application filter sees
+    // them before it does. It is there only while the form is visible, so the
+    // host's events never pass through a hidden form.
+    void updateKeyFilter()
+    {
+        const bool wanted = keyPreview && q->isVisible();
+        if (wanted == keyFilterInstalled)
+            return;
+        keyFilterInstalled = wanted;
+        if (wanted)
+            qApp->installEventFilter(q);
+        else
+            qApp->removeEventFilter(q);
+    }
+
+    TForm *const q;
+    bool keyFilterInstalled = false;
     int modalResult = mrNone;
     bool keyPreview = false;
     bool redeliveringKey = false;
@@ -29,7 +51,7 @@ public:
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<Private>(this))
 {
     // A form of a plug-in never decides that the host application quits.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -40,7 +62,11 @@ TForm::TForm(QWidget *parent)
         setMaximumSize(screen->virtualSize());
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    if (d->keyFilterInstalled)
+        qApp->removeEventFilter(this);
+}
 
 void TForm::runCreateHandler(const NotifyEvent &handler)
 {
@@ -120,12 +146,7 @@ void TForm::setKeyPreview(bool on)
     if (on == d->keyPreview)
         return;
     d->keyPreview = on;
-    // Keys go to the focused control first; only an application filter sees
-    // them before it does.
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
+    d->updateKeyFilter();
 }
 
 bool TForm::stayOnTop() const
@@ -194,8 +215,15 @@ void TForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void TForm::showEvent(QShowEvent *event)
+{
+    d->updateKeyFilter();
+    QWidget::showEvent(event);
+}
+
 void TForm::hideEvent(QHideEvent *event)
 {
+    d->updateKeyFilter();
     // A modal run whose window was hidden under it would never end.
     if (d->inModalRun && !d->changingFlags && d->modalResult == mrNone && !event->spontaneous())
         setModalResult(mrCancel);

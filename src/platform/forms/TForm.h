@@ -16,7 +16,8 @@ namespace varn::platform {
 // - the show handler runs each time the form goes from hidden to visible and
 //   the close handler on every close, which hides the form;
 // - with key preview the key-down handler sees every key before the
-//   focused control does.
+//   focused control does, through an application event filter that is
+//   installed only while the form is visible.
 // There is no QDialog behind it, so Escape and Enter mean nothing by
 // themselves. Handlers that run from the event loop are guarded: a failure
 // there goes to the application error handler. Handlers run by showModal()
@@ -62,6 +63,7 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
