@@ -76,7 +76,7 @@ private:
     varn::picker::BaseInfoService BaseInfo;
     varn::picker::CommonService Common;
     varn::picker::DataCtrlService DataCtrl;
-    varn::picker::HostService Settings{QStringLiteral("Varn.Settings")};
+    varn::picker::HostService Settings{varn::ProgId::Settings};
     qint32 InstId = 0;
     QString SelectedText;
     QString InitialText;

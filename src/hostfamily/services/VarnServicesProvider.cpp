@@ -5,17 +5,19 @@
 #include "DataCtrlService.h"
 #include "SettingsService.h"
 
+#include <varn/servicemembers.h>
+
 namespace varn::hostfamily {
 
 QObject *VarnServicesProvider::createService(const QString &progId)
 {
-    if (progId == QLatin1String("Varn.BaseInfo"))
+    if (progId == QLatin1String(varn::ProgId::BaseInfo))
         return new BaseInfoService;
-    if (progId == QLatin1String("Varn.Common"))
+    if (progId == QLatin1String(varn::ProgId::Common))
         return new CommonService;
-    if (progId == QLatin1String("Varn.DataCtrl"))
+    if (progId == QLatin1String(varn::ProgId::DataCtrl))
         return new DataCtrlService;
-    if (progId == QLatin1String("Varn.Settings"))
+    if (progId == QLatin1String(varn::ProgId::Settings))
         return new SettingsService;
     return nullptr;
 }

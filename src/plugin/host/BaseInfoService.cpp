@@ -7,18 +7,18 @@ namespace varn::picker {
 using namespace varn::platform;
 
 BaseInfoService::BaseInfoService()
-    : HostService(QStringLiteral("Varn.BaseInfo"))
+    : HostService(varn::ProgId::BaseInfo)
 {
 }
 
 int BaseInfoService::displayStyle() const
 {
-    const QVariant style = call(QStringLiteral("DisplayStyle"));
+    const QVariant style = call(varn::Member::DisplayStyle);
     bool ok = false;
     const int number = style.toInt(&ok);
     if (!ok) {
-        throw EOleError(QStringLiteral("Varn.BaseInfo.DisplayStyle returned \"%1\", which is not an integer")
-                            .arg(style.toString()));
+        throw EOleError(QStringLiteral("%1 returned \"%2\", which is not an integer")
+                            .arg(qualifiedName(varn::Member::DisplayStyle), style.toString()));
     }
     return number;
 }

@@ -7,30 +7,30 @@ namespace varn::picker {
 using namespace varn::platform;
 
 CommonService::CommonService()
-    : HostService(QStringLiteral("Varn.Common"))
+    : HostService(varn::ProgId::Common)
 {
 }
 
 QString CommonService::iniInfo(const QString &section, const QString &key) const
 {
-    const QVariant value = call(QStringLiteral("IniInfo"), {section, key});
+    const QVariant value = call(varn::Member::IniInfo, {section, key});
     if (!value.isValid() || value.isNull())
         return {};
     if (!value.canConvert<QString>()) {
-        throw EOleError(QStringLiteral("Varn.Common.IniInfo returned a %1 for [%2] %3, which is not text")
-                            .arg(QString::fromLatin1(value.typeName()), section, key));
+        throw EOleError(QStringLiteral("%1 returned a %2 for [%3] %4, which is not text")
+                            .arg(qualifiedName(varn::Member::IniInfo), QString::fromLatin1(value.typeName()), section, key));
     }
     return value.toString();
 }
 
 void CommonService::setIniInfo(const QString &section, const QString &key, int value) const
 {
-    call(QStringLiteral("setIniInfo"), {section, key, value});
+    call(varn::Member::SetIniInfo, {section, key, value});
 }
 
 void CommonService::prompt(const QString &message) const
 {
-    call(QStringLiteral("Prompt"), {message});
+    call(varn::Member::Prompt, {message});
 }
 
 } // namespace varn::picker

@@ -7,16 +7,17 @@ namespace varn::picker {
 using namespace varn::platform;
 
 DataCtrlService::DataCtrlService()
-    : HostService(QStringLiteral("Varn.DataCtrl"))
+    : HostService(varn::ProgId::DataCtrl)
 {
 }
 
 QByteArray DataCtrlService::openSql(const QString &sql) const
 {
-    const QVariant packet = call(QStringLiteral("OpenSQL"), {sql});
+    const QVariant packet = call(varn::Member::OpenSQL, {sql});
     if (packet.metaType() != QMetaType::fromType<QByteArray>()) {
-        throw EOleError(QStringLiteral("Varn.DataCtrl.OpenSQL returned a %1 instead of a data packet")
-                            .arg(QString::fromLatin1(packet.isValid() ? packet.typeName() : "nothing")));
+        throw EOleError(QStringLiteral("%1 returned a %2 instead of a data packet")
+                            .arg(qualifiedName(varn::Member::OpenSQL),
+                                 QString::fromLatin1(packet.isValid() ? packet.typeName() : "nothing")));
     }
     return packet.toByteArray();
 }

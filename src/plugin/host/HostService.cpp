@@ -6,8 +6,8 @@ namespace varn::picker {
 
 using namespace varn::platform;
 
-HostService::HostService(const QString &progId)
-    : m_progId(progId)
+HostService::HostService(const char *progId)
+    : m_progId(QString::fromLatin1(progId))
 {
 }
 
@@ -21,11 +21,18 @@ void HostService::release()
     m_reference.clear();
 }
 
-QVariant HostService::call(const QString &member, const QVariantList &arguments) const
+QVariant HostService::call(const varn::ServiceMember &member, const QVariantList &arguments) const
 {
+    Q_ASSERT(m_progId == QLatin1String(member.progId) && arguments.size() == member.argumentCount);
+    const QString name = QString::fromLatin1(member.name);
     if (m_reference.isEmpty())
-        throw EOleError(QStringLiteral("Cannot call %1.%2: the service was not created").arg(m_progId, member));
-    return m_reference.call(member, arguments);
+        throw EOleError(QStringLiteral("Cannot call %1.%2: the service was not created").arg(m_progId, name));
+    return m_reference.call(name, arguments);
+}
+
+QString HostService::qualifiedName(const varn::ServiceMember &member)
+{
+    return QLatin1String(member.progId) + QLatin1Char('.') + QLatin1String(member.name);
 }
 
 } // namespace varn::picker

@@ -3,6 +3,8 @@
 
 #include "automation/ServiceReference.h"
 
+#include <varn/servicemembers.h>
+
 #include <QString>
 #include <QVariant>
 
@@ -13,7 +15,7 @@ namespace varn::picker {
 class HostService
 {
 public:
-    explicit HostService(const QString &progId);
+    explicit HostService(const char *progId);
 
     const QString &progId() const { return m_progId; }
     bool isEmpty() const { return m_reference.isEmpty(); }
@@ -22,9 +24,12 @@ public:
     void release();
 
 protected:
-    // Throws EOleError naming the service and member when the reference is
-    // empty, and whatever the member itself fails with.
-    QVariant call(const QString &member, const QVariantList &arguments = {}) const;
+    // Calls one of this service's members. Throws EOleError naming the
+    // service and member when the reference is empty, and whatever the
+    // member itself fails with.
+    QVariant call(const varn::ServiceMember &member, const QVariantList &arguments = {}) const;
+    // "Varn.Common.IniInfo", for messages about the member's answer.
+    static QString qualifiedName(const varn::ServiceMember &member);
 
 private:
     QString m_progId;

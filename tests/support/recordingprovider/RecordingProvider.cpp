@@ -1,5 +1,7 @@
 #include "RecordingProvider.h"
 
+#include <varn/servicemembers.h>
+
 #include <QCborMap>
 #include <QCborValue>
 #include <QCborArray>
@@ -28,10 +30,11 @@ public:
     ~RecordedService() override { m_provider->serviceDestroyed(m_progId); }
 
 protected:
-    void enter(const QString &member, const QStringList &arguments)
+    void enter(const varn::ServiceMember &member, const QStringList &arguments)
     {
-        m_provider->record(QStringLiteral("%1.%2(%3)").arg(m_progId, member, arguments.join(QLatin1Char(','))));
-        m_provider->throwIfFailing(m_progId, member);
+        const QString name = QLatin1String(member.name);
+        m_provider->record(QStringLiteral("%1.%2(%3)").arg(m_progId, name, arguments.join(QLatin1Char(','))));
+        m_provider->throwIfFailing(m_progId, name);
     }
     RecordingProvider *m_provider;
     QString m_progId;
@@ -44,7 +47,7 @@ public:
     using RecordedService::RecordedService;
     Q_INVOKABLE QVariant DisplayStyle()
     {
-        enter(QStringLiteral("DisplayStyle"), {});
+        enter(varn::Member::DisplayStyle, {});
         return m_provider->displayStyle();
     }
 };
@@ -56,17 +59,17 @@ public:
     using RecordedService::RecordedService;
     Q_INVOKABLE QVariant IniInfo(const QString &section, const QString &key)
     {
-        enter(QStringLiteral("IniInfo"), {section, key});
+        enter(varn::Member::IniInfo, {section, key});
         return m_provider->iniValue(section, key);
     }
     Q_INVOKABLE void setIniInfo(const QString &section, const QString &key, int value)
     {
-        enter(QStringLiteral("setIniInfo"), {section, key, QString::number(value)});
+        enter(varn::Member::SetIniInfo, {section, key, QString::number(value)});
         m_provider->setIniValue(section, key, value);
     }
     Q_INVOKABLE void Prompt(const QString &message)
     {
-        enter(QStringLiteral("Prompt"), {message});
+        enter(varn::Member::Prompt, {message});
     }
 };
 
@@ -77,7 +80,7 @@ public:
     using RecordedService::RecordedService;
     Q_INVOKABLE QVariant OpenSQL(const QString &sql)
     {
-        enter(QStringLiteral("OpenSQL"), {sql});
+        enter(varn::Member::OpenSQL, {sql});
         return m_provider->openSqlAnswer();
     }
 };
@@ -96,13 +99,13 @@ QObject *RecordingProvider::createService(const QString &progId)
     record(QStringLiteral("create ") + progId);
     throwIfFailing(progId, QStringLiteral("create"));
     RecordedService *service = nullptr;
-    if (progId == QLatin1String("Varn.BaseInfo"))
+    if (progId == QLatin1String(varn::ProgId::BaseInfo))
         service = new BaseInfo(this, progId);
-    else if (progId == QLatin1String("Varn.Common"))
+    else if (progId == QLatin1String(varn::ProgId::Common))
         service = new Common(this, progId);
-    else if (progId == QLatin1String("Varn.DataCtrl"))
+    else if (progId == QLatin1String(varn::ProgId::DataCtrl))
         service = new DataCtrl(this, progId);
-    else if (progId == QLatin1String("Varn.Settings"))
+    else if (progId == QLatin1String(varn::ProgId::Settings))
         service = new Settings(this, progId);
     if (service)
         ++m_liveServices;
