@@ -9,7 +9,6 @@
 
 using namespace varn::platform;
 
-Q_DECLARE_METATYPE(TsuiUIStyle)
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 using namespace varn::platform;
 
-Q_DECLARE_METATYPE(TsuiUIStyle)
 
 class TestSuiUIStyle : public QObject
 {

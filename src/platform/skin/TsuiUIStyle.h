@@ -1,7 +1,11 @@
 #ifndef VARN_PLATFORM_TSUIUISTYLE_H
 #define VARN_PLATFORM_TSUIUISTYLE_H
 
+#include <QObject>
+
 namespace varn::platform {
+
+Q_NAMESPACE
 
 // The visual styles of the skin pack. The host names its style by number:
 //
@@ -19,6 +23,7 @@ enum class TsuiUIStyle {
     Protein,
     BlueGlass,
 };
+Q_ENUM_NS(TsuiUIStyle)
 
 TsuiUIStyle uiStyleFromNumber(int number);
 
