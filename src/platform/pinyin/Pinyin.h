@@ -1,0 +1,33 @@
+#ifndef VARN_PLATFORM_PINYIN_H
+#define VARN_PLATFORM_PINYIN_H
+
+#include <QLatin1String>
+#include <QString>
+#include <QStringView>
+
+namespace varn::platform {
+
+// The toneless pinyin syllable of a CJK Unified Ideograph (the main block or
+// Extension A) as ICU's Han-Latin reads the character alone: lower-case
+// ASCII with ü written u, e.g. "zhang" for 长 and "lu" for 绿. Empty for an
+// ideograph ICU has no reading for and for any other code point.
+QLatin1String pinyinSyllable(char32_t codePoint);
+
+// What type-ahead matches a name against: the name's syllables one after
+// another, and their first letters.
+struct SearchKeys
+{
+    QString fullPinyin; // 载脂蛋白A1: "zaizhidanbaia1"
+    QString initials;   // 载脂蛋白A1: "zzdba1"
+
+    friend bool operator==(const SearchKeys &, const SearchKeys &) = default;
+};
+
+// Han characters give their syllable, ASCII letters and digits themselves in
+// lower case; everything else is dropped, among it punctuation, Greek and
+// full-width letters, and every character outside the Basic Multilingual Plane.
+SearchKeys searchKeysOf(QStringView name);
+
+} // namespace varn::platform
+
+#endif
