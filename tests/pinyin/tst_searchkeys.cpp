@@ -1,0 +1,64 @@
+#include "pinyin/Pinyin.h"
+
+#include <QTest>
+
+using varn::platform::searchKeysOf;
+
+class TestSearchKeys : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keysOfName_data();
+    void keysOfName();
+};
+
+void TestSearchKeys::keysOfName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fullPinyin");
+    QTest::addColumn<QString>("initials");
+
+    const auto row = [](const char *tag, const char16_t *name, const char *fullPinyin, const char *initials) {
+        QTest::newRow(tag) << QStringView(name).toString() << QString::fromLatin1(fullPinyin) << QString::fromLatin1(initials);
+    };
+    row("Han only", u"血常规", "xuechanggui", "xcg");
+    row("Han, letter, digit", u"载脂蛋白A1", "zaizhidanbaia1", "zzdba1");
+    row("Greek letter and hyphen dropped", u"γ-谷氨酰转移酶", "guanxianzhuanyimei", "gaxzym");
+    row("trailing capital", u"抗链球菌溶血素O", "kanglianqiujunrongxuesuo", "klqjrxso");
+    row("Latin only, mixed case", u"HbA1c", "hba1c", "hba1c");
+    row("capitals only", u"CRP", "crp", "crp");
+    row("capital inside", u"超敏C反应蛋白", "chaomincfanyingdanbai", "cmcfydb");
+    row("Han then mixed case", u"糖化血红蛋白HbA1c", "tanghuaxuehongdanbaihba1c", "thxhdbhba1c");
+    row("digits around a hyphen", u"糖类抗原19-9", "tangleikangyuan199", "tlky199");
+    row("slash", u"谷草/谷丙比值", "gucaogubingbizhi", "gcgbbz");
+    row("brackets and hyphen", u"青霉素G(K-B法)", "qingmeisugkbfa", "qmsgkbf");
+    row("lower-case Latin inside", u"乙型肝炎病毒e抗原", "yixingganyanbingduekangyuan", "yxgybdeky");
+    row("Greek letter then digit", u"β2-微球蛋白", "2weiqiudanbai", "2wqdb");
+    row("two Greek-led parts", u"α-L-岩藻糖苷酶", "lyanzaotangganmei", "lyztgm");
+    row("Roman numeral dropped", u"凝血因子Ⅷ活性", "ningxueyinzihuoxing", "nxyzhx");
+    row("trailing blanks", u"尿胆原  ", "niaodanyuan", "ndy");
+    row("full-width letters, digit and brackets", u"ＡＢＯ血型（１）", "xuexing", "xx");
+    row("ideographic space and comma", u"血清\u3000铁、", "xueqingtie", "xqt");
+    row("ü written u", u"绿脓杆菌", "lunongganjun", "lngj");
+    row("Extension A", u"\u3400", "qiu", "q");
+    row("surrogate pair dropped", u"\U00020000血", "xue", "x");
+    row("lone surrogates dropped", u"\xD840血\xDC00", "xue", "x");
+    row("Yijing hexagram dropped", u"\u4DC0血", "xue", "x");
+    row("several readings: ICU's", u"双下肢全长片", "shuangxiazhiquanzhangpian", "sxzqzp");
+    row("empty", u"", "", "");
+    row("nothing kept", u"(-/)", "", "");
+}
+
+void TestSearchKeys::keysOfName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fullPinyin);
+    QFETCH(QString, initials);
+    const varn::platform::SearchKeys keys = searchKeysOf(name);
+    QCOMPARE(keys.fullPinyin, fullPinyin);
+    QCOMPARE(keys.initials, initials);
+}
+
+QTEST_MAIN(TestSearchKeys)
+#include "tst_searchkeys.moc"
