@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+using varn::hostfamily::SampleDatabase;
 using varn::platform::SearchKeys;
 using varn::platform::searchKeysOf;
 
