@@ -5,6 +5,7 @@
 #include "ExpectedQuery.h"
 #include "HostWindow.h"
 #include "IniFile.h"
+#include "ListProbe.h"
 #include "PickerLibrary.h"
 #include "TestDatabase.h"
 #include "TestPostgresServer.h"
@@ -39,48 +40,6 @@ void recordQueries(QtMsgType type, const QMessageLogContext &context, const QStr
         receivedQueries.append(message.mid(9));
     defaultHandler(type, context, message);
 }
-
-// The picker's check list, reached through its reflected members only: its
-// classes are hidden inside the library.
-class ListProbe
-{
-public:
-    explicit ListProbe(QWidget *list)
-        : m_list(list)
-    {
-    }
-
-    QWidget *widget() const { return m_list; }
-    int count() const { return m_list->property("count").toInt(); }
-    int checkWidth() const { return m_list->property("checkWidth").toInt(); }
-    QRect itemRect(int index) const { return call<QRect>("itemRect", index); }
-    QString item(int index) const { return call<QString>("item", index); }
-    bool checked(int index) const { return call<bool>("checked", index); }
-
-    QPoint inCheckZone(int index) const
-    {
-        const QRect cell = itemRect(index);
-        return QPoint(cell.left() + checkWidth() / 2, cell.center().y());
-    }
-    QPoint onText(int index) const
-    {
-        const QRect cell = itemRect(index);
-        return QPoint(cell.left() + checkWidth() + 20, cell.center().y());
-    }
-
-private:
-    template<typename R>
-    R call(const char *member, int index) const
-    {
-        R result{};
-        if (!QMetaObject::invokeMethod(m_list, member, Qt::DirectConnection,
-                                       QReturnArgument<R>(QMetaType::fromType<R>().name(), result), Q_ARG(int, index)))
-            qFatal("the list has no member %s(int)", member);
-        return result;
-    }
-
-    QWidget *m_list;
-};
 
 QWidget *topLevel(const QString &objectName)
 {

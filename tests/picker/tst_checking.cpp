@@ -12,18 +12,6 @@ namespace {
 
 const QStringList fiveItems{"血常规", "尿常规", "肝功能", "肾功能", "血脂四项"};
 
-QPoint inCheckZone(const ListProbe &list, int index)
-{
-    const QRect cell = list.itemRect(index);
-    return QPoint(cell.left() + list.checkWidth() / 2, cell.center().y());
-}
-
-QPoint onText(const ListProbe &list, int index)
-{
-    const QRect cell = list.itemRect(index);
-    return QPoint(cell.left() + list.checkWidth() + 20, cell.center().y());
-}
-
 } // namespace
 
 class CheckingTest : public PickerTestCase
@@ -85,11 +73,11 @@ void CheckingTest::mouse()
 
     QPoint point;
     if (where.startsWith(QLatin1String("zone")))
-        point = inCheckZone(list, 2);
+        point = list.inCheckZone(2);
     else if (where.startsWith(QLatin1String("text")))
-        point = onText(list, 2);
+        point = list.onText(2);
     else
-        point = QPoint(onText(list, 4).x(), list.itemRect(4).bottom() + 10);
+        point = QPoint(list.onText(4).x(), list.itemRect(4).bottom() + 10);
     const int clicks = where.endsWith(QLatin1String("twice")) ? 2 : 1;
     for (int i = 0; i < clicks; ++i) {
         // Apart in time, so that they are two clicks and not a double click.
@@ -172,8 +160,8 @@ void CheckingTest::wholePick()
         const ListProbe list = Picker::list();
         if (tick) {
             // Ticked out of list order: the text follows the list.
-            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, onText(list, 2));
-            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, inCheckZone(list, 0), 300);
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.inCheckZone(0), 300);
         }
         if (end == QLatin1String("ok"))
             QTest::mouseClick(button("btnSure"), Qt::LeftButton);
@@ -241,11 +229,11 @@ void CheckingTest::everyTickIsSignalled()
             list.setItemIndex(2);
         }
         if (how == QLatin1String("zone"))
-            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, inCheckZone(list, 2));
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.inCheckZone(2));
         else if (how.startsWith(QLatin1String("text"))) {
-            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, onText(list, 2));
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
             if (how.endsWith(QLatin1String("twice")))
-                QTest::mouseClick(list.widget(), Qt::LeftButton, {}, onText(list, 2), 300);
+                QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2), 300);
         } else if (how == QLatin1String("space"))
             QTest::keyClick(list.widget(), Qt::Key_Space);
         else if (how == QLatin1String("enter"))
@@ -304,7 +292,7 @@ void CheckingTest::modelessNeverWritesTheText()
     TargetEdit target(0, QStringLiteral("原文"));
     QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
     const ListProbe list = Picker::list();
-    QTest::mouseClick(list.widget(), Qt::LeftButton, {}, onText(list, 1));
+    QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(1));
     QTest::keyClick(list.widget(), Qt::Key_Return);
     QTest::mouseClick(button("btnSure"), Qt::LeftButton);
     QTest::keyClick(list.widget(), Qt::Key_Escape);

@@ -1,0 +1,20 @@
+#ifndef VARN_TESTS_MODALRUN_H
+#define VARN_TESTS_MODALRUN_H
+
+#include <functional>
+
+class QWidget;
+
+namespace ModalRun {
+
+// The picker window, or nullptr when none exists.
+QWidget *pickerWindow();
+
+// Calls show, which runs a modal pick, and runs during() once the dialog is
+// up inside its run. A run that during() does not end is cancelled after a
+// few seconds, and the test fails. Returns what show answered.
+bool run(const std::function<bool()> &show, const std::function<void()> &during);
+
+}
+
+#endif
