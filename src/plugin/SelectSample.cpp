@@ -1,6 +1,7 @@
 #include "SelectSample.h"
 
 #include "IntegerText.h"
+#include "PickerUse.h"
 #include "SelectionText.h"
 
 #include "checklist/TVarnCheckListBox20.h"
@@ -37,36 +38,72 @@ const PlacementKey placementKeys[] = {
 
 } // namespace
 
+namespace {
+
+int liveDialogs = 0;
+
+// Binds a handler that the form runs itself (show, close, key preview) and
+// guards as each case needs: the dialog outlives the handler, whatever the
+// handler calls out to.
+template<typename F>
+auto kept(TFormSelectSample *dialog, F handler)
+{
+    return [dialog, handler = std::move(handler)](auto &&...arguments) {
+        const PickerUse use(dialog, UseFrame::EventHandler);
+        handler(std::forward<decltype(arguments)>(arguments)...);
+    };
+}
+
+// Binds a handler to a signal: as kept(), and a failure goes to the
+// application error handler.
+template<typename F>
+auto guardedAndKept(TFormSelectSample *dialog, F handler)
+{
+    return kept(dialog, Application::guard(std::move(handler)));
+}
+
+} // namespace
+
 TFormSelectSample::TFormSelectSample()
 {
+    ++liveDialogs;
     createComponents();
     bindEvents();
     runCreateHandler([this] { FormCreate(); });
 }
 
-TFormSelectSample::~TFormSelectSample() = default;
+TFormSelectSample::~TFormSelectSample()
+{
+    ReleaseServices();
+    PickerLifetime::forget(this);
+    --liveDialogs;
+}
+
+int TFormSelectSample::liveCount()
+{
+    return liveDialogs;
+}
 
 void TFormSelectSample::bindEvents()
 {
-    using Application::guard;
-    setOnShow([this] { FormShow(); });
-    setOnClose([this] { FormClose(); });
-    setOnKeyDown([this](int key, Qt::KeyboardModifiers) { FormKeyDown(key); });
-    connect(btnSure, &QPushButton::clicked, this, guard([this](bool) {
+    setOnShow(kept(this, [this] { FormShow(); }));
+    setOnClose(kept(this, [this] { FormClose(); }));
+    setOnKeyDown(kept(this, [this](int key, Qt::KeyboardModifiers) { FormKeyDown(key); }));
+    connect(btnSure, &QPushButton::clicked, this, guardedAndKept(this, [this](bool) {
                 btnSureClick();
                 setModalResult(mrOk);
             }));
-    connect(suiButton2, &QPushButton::clicked, this, guard([this](bool) { suiButton2Click(); }));
+    connect(suiButton2, &QPushButton::clicked, this, guardedAndKept(this, [this](bool) { suiButton2Click(); }));
     connect(lstcbSampleDetail, &TVarnCheckListBox20::mouseDown, this,
-            guard([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+            guardedAndKept(this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
                 lstcbSampleDetailMouseDown(button, pos);
             }));
     connect(lstcbSampleDetail, &TVarnCheckListBox20::keyPress, this,
-            guard([this](QChar key) { lstcbSampleDetailKeyPress(key); }));
+            guardedAndKept(this, [this](QChar key) { lstcbSampleDetailKeyPress(key); }));
     connect(lstcbSampleDetail, &TVarnCheckListBox20::keyDown, this,
-            guard([this](int key, Qt::KeyboardModifiers) { lstcbSampleDetailKeyDown(key); }));
+            guardedAndKept(this, [this](int key, Qt::KeyboardModifiers) { lstcbSampleDetailKeyDown(key); }));
     connect(lstcbSampleDetail, &TVarnCheckListBox20::clickCheck, this,
-            guard([this](int index) { lstcbSampleDetailClickCheck(index); }));
+            guardedAndKept(this, [this](int index) { lstcbSampleDetailClickCheck(index); }));
 }
 
 void TFormSelectSample::prompt(const QString &message) const

@@ -31,7 +31,11 @@ class TFormSelectSample : public varn::platform::TForm
 
 public:
     TFormSelectSample();
+    // Releases the services first, in their order.
     ~TFormSelectSample() override;
+
+    // How many dialogs exist in the process.
+    static int liveCount();
 
     int instId() const { return InstId; }
     void setInstId(int instId) { InstId = instId; }

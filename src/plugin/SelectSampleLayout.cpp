@@ -16,21 +16,13 @@ namespace {
 
 const QString caption = QStringLiteral("选择检查项目");
 
-QFont songFont()
-{
-    installSongFontSubstitutes();
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(15);
-    return font;
-}
-
 } // namespace
 
 void TFormSelectSample::createComponents()
 {
     setObjectName(QStringLiteral("FormSelectSample"));
     setWindowTitle(caption);
-    setFont(songFont());
+    setFont(songFont(15));
     setGeometry(203, 155, 628, 408);
     setMinimumWidth(150);
     setKeyPreview(true);
@@ -48,7 +40,7 @@ void TFormSelectSample::createComponents()
     suiForm1->setTitleBarVisible(true);
     suiForm1->setControlBoxVisible(true);
     suiForm1->setCloseButtonVisible(true);
-    suiForm1->setTitleFont(songFont());
+    suiForm1->setTitleFont(songFont(15));
     suiForm1->setFrameColor(frameColor);
     suiForm1->setBorderWidth(3);
     suiForm1->setBodyColor(QColor(239, 235, 222));

@@ -1,11 +1,23 @@
 // The plug-in's whole boundary: the two exported functions and the one
-// picker dialog they share. No exception ever leaves either function.
+// picker dialog they share. No exception ever leaves either function, and
+// whatever a call reaches out to (a service member, the target's accessors,
+// a message box's event loop) may call either function again: the dialog in
+// use then goes only once the outermost call using it returns.
+#include "CallingContext.h"
 #include "IntegerText.h"
+#include "PickerLog.h"
 #include "PickerTarget.h"
+#include "PickerUse.h"
 #include "SelectSample.h"
 
+#include "checklist/TVarnCheckListBox20.h"
 #include "core/Exception.h"
+#include "core/ImageMetaTypes.h"
+#include "dataset/TClientDataSet.h"
 #include "forms/Application.h"
+#include "skin/TsuiButton.h"
+#include "skin/TsuiForm.h"
+#include "skin/TsuiTitleButton.h"
 
 #include <QPointer>
 
@@ -14,36 +26,46 @@ using namespace varn::picker;
 
 namespace {
 
-const QString failurePrefix = QStringLiteral("调用com_Tolvane_Exam.dll时出现如下的错误：");
-
 // The one picker; empty until the first show and after it is destroyed.
 QPointer<TFormSelectSample> PickerDialog;
 
-// A dialog that must go while its own modal run is still on the stack: the
-// frame that runs it destroys it once the run has returned.
-const char destroyWhenRunEndsProperty[] = "varnDestroyWhenRunEnds";
-
+// Empties PickerDialog if it holds the dialog, then destroys the dialog as
+// soon as no call uses it.
 void destroyDialog(TFormSelectSample *dialog)
 {
     if (PickerDialog == dialog)
         PickerDialog = nullptr;
-    if (dialog->isInModalRun()) {
-        dialog->setProperty(destroyWhenRunEndsProperty, true);
-        dialog->setModalResult(TForm::mrCancel);
-        return;
-    }
-    dialog->ReleaseServices();
-    delete dialog;
+    PickerLifetime::destroy(dialog);
 }
 
-bool destroyWhenRunEnds(const TFormSelectSample *dialog)
+TFormSelectSample *pickerDialog()
 {
-    return dialog->property(destroyWhenRunEndsProperty).toBool();
+    if (PickerDialog)
+        return PickerDialog;
+    qCDebug(lcPicker, "creating the picker");
+    auto *created = new TFormSelectSample();
+    // Creation calls the providers, and a nested call may have made a picker
+    // meanwhile: that one is the picker, which the user may already see.
+    if (PickerDialog) {
+        PickerLifetime::destroy(created);
+        return PickerDialog;
+    }
+    PickerDialog = created;
+    return created;
+}
+
+// Once no picker is left, a host may unload the library: nothing of Qt's
+// process-wide state may point into it any more.
+void releaseProcessWideState()
+{
+    ImageMetaTypes::unregister({&TFormSelectSample::staticMetaObject, &TVarnCheckListBox20::staticMetaObject,
+                                &TsuiForm::staticMetaObject, &TsuiButton::staticMetaObject,
+                                &TsuiTitleButton::staticMetaObject, &TClientDataSet::staticMetaObject});
 }
 
 void reportFailure(TFormSelectSample *dialog, const QString &message)
 {
-    const QString text = failurePrefix + message;
+    const QString text = QStringLiteral("调用com_Tolvane_Exam.dll时出现如下的错误：") + message;
     try {
         dialog->prompt(text);
     } catch (...) {
@@ -52,20 +74,28 @@ void reportFailure(TFormSelectSample *dialog, const QString &message)
     }
 }
 
-// Acts on the target's display mode; the failure guard is around it.
+// Acts on the target's display mode; the failure guard is around it. After
+// each call out of the library the host may have freed the picker, and then
+// nothing more is done with it.
 void showPicker(TFormSelectSample *dialog, QObject *target)
 {
-    PickerTarget control(target);
-    switch (control.showMode()) {
+    const PickerTarget control(target);
+    const quint8 mode = control.showMode();
+    if (PickerLifetime::isDoomed(dialog))
+        return;
+    switch (mode) {
     case 0:
         dialog->setStayOnTop(true);
         dialog->showModeless();
         break;
     case 1: {
-        dialog->setInitialText(control.text());
+        const QString text = control.text();
+        if (PickerLifetime::isDoomed(dialog))
+            return;
+        dialog->setInitialText(text);
         const int outcome = dialog->showModal();
-        if (destroyWhenRunEnds(dialog))
-            break;
+        if (PickerLifetime::isDoomed(dialog))
+            return;
         if (outcome == TForm::mrOk && !dialog->selectedText().isEmpty())
             control.setText(dialog->selectedText());
         break;
@@ -75,30 +105,33 @@ void showPicker(TFormSelectSample *dialog, QObject *target)
     }
 }
 
+bool showGuarded(TFormSelectSample *dialog, QObject *target)
+{
+    try {
+        showPicker(dialog, target);
+        return true;
+    } catch (...) {
+        // A call made while the user reads the message meets the picker as it
+        // is; whatever it does, the failed dialog goes afterwards.
+        reportFailure(dialog, currentExceptionMessage());
+        destroyDialog(dialog);
+        return false;
+    }
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT bool ShowVarnImeWindow(QObject *target, QString instIdText)
 {
+    if (!CallingContext::allows("ShowVarnImeWindow"))
+        return false;
     try {
-        if (!PickerDialog)
-            PickerDialog = new TFormSelectSample();
-        const QPointer<TFormSelectSample> dialog = PickerDialog;
+        PickerLifetime::destroyUnused();
+        TFormSelectSample *dialog = pickerDialog();
+        const PickerUse use(dialog, UseFrame::EntryPoint);
         dialog->setInstId(textToInt(instIdText, 0));
-        bool result = false;
-        try {
-            showPicker(dialog, target);
-            result = true;
-        } catch (const std::exception &e) {
-            reportFailure(dialog, exceptionMessage(e));
-            destroyDialog(dialog);
-            return false;
-        } catch (...) {
-            reportFailure(dialog, QStringLiteral("An unknown error occurred"));
-            destroyDialog(dialog);
-            return false;
-        }
-        if (dialog && destroyWhenRunEnds(dialog))
-            destroyDialog(dialog);
+        const bool result = showGuarded(dialog, target);
+        qCDebug(lcPicker, "ShowVarnImeWindow(\"%s\") answers %s", qUtf8Printable(instIdText), result ? "true" : "false");
         return result;
     } catch (...) {
         Application::handleCurrentException();
@@ -108,11 +141,17 @@ extern "C" Q_DECL_EXPORT bool ShowVarnImeWindow(QObject *target, QString instIdT
 
 extern "C" Q_DECL_EXPORT bool FreeVarnImeWindow()
 {
+    if (!CallingContext::allows("FreeVarnImeWindow"))
+        return false;
     try {
         if (PickerDialog)
             destroyDialog(PickerDialog);
+        PickerLifetime::destroyUnused();
+        if (TFormSelectSample::liveCount() == 0)
+            releaseProcessWideState();
     } catch (...) {
         Application::handleCurrentException();
     }
+    qCDebug(lcPicker, "FreeVarnImeWindow answers true");
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "EntryPoints.h"
 #include "ListProbe.h"
+#include "ModalRun.h"
 #include "RecordingControl.h"
 #include "TargetEdit.h"
 

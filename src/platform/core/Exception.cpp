@@ -15,4 +15,15 @@ QString exceptionMessage(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
+QString currentExceptionMessage()
+{
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        return exceptionMessage(e);
+    } catch (...) {
+        return QStringLiteral("An unknown error occurred");
+    }
+}
+
 } // namespace varn::platform

@@ -25,6 +25,8 @@ private:
 
 // The message of any exception, whatever its type.
 QString exceptionMessage(const std::exception &e);
+// The message of the exception being handled; call it inside a catch block.
+QString currentExceptionMessage();
 
 } // namespace varn::platform
 

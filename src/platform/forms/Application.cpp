@@ -45,11 +45,9 @@ void Application::handleException(const QString &message) noexcept
 void Application::handleCurrentException() noexcept
 {
     try {
-        throw;
-    } catch (const std::exception &e) {
-        handleException(exceptionMessage(e));
+        handleException(currentExceptionMessage());
     } catch (...) {
-        handleException(QStringLiteral("An unknown error occurred"));
+        // Reporting must never become a second failure.
     }
 }
 

@@ -1,18 +1,36 @@
 #include "skin/SongFont.h"
 
-#include <QFont>
+#include "core/OwnedString.h"
+
 #include <QStringList>
 
 namespace varn::platform {
 
+namespace {
+
+// Serif (Song) faces first; the sans face is the last resort that most
+// desktops have.
+QStringList songFaces()
+{
+    return ownedStrings({u"AR PL UMing CN", u"AR PL UMing TW", u"Noto Serif CJK SC", u"Noto Sans CJK SC"});
+}
+
+} // namespace
+
+QFont songFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies(ownedStrings({u"宋体", u"SimSun"}) + songFaces());
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 void installSongFontSubstitutes()
 {
-    // Serif (Song) faces first; the sans face is the last resort that most
-    // desktops have. Qt skips a substitute that is already in the list.
-    const QStringList songFaces{QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
-                                QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")};
-    QFont::insertSubstitutions(QStringLiteral("宋体"), songFaces);
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), songFaces);
+    // Qt skips a substitute that is already in the list.
+    const QStringList faces = songFaces();
+    QFont::insertSubstitutions(ownedString(u"宋体"), faces);
+    QFont::insertSubstitutions(ownedString(u"SimSun"), faces);
 }
 
 } // namespace varn::platform

@@ -1,11 +1,19 @@
 #ifndef VARN_PLATFORM_SONGFONT_H
 #define VARN_PLATFORM_SONGFONT_H
 
+#include <QFont>
+
 namespace varn::platform {
 
-// Maps the Windows Song face names "宋体" and "SimSun" to Song-style CJK
-// faces found on Linux, so text in those faces renders as Chinese. Calling it
-// again changes nothing.
+// The Windows Song face "宋体" at a pixel height, falling back to the
+// Song-style CJK faces found on Linux, so text in it renders as Chinese. It
+// changes nothing process-wide: a plug-in that is unloaded leaves no
+// substitution behind.
+QFont songFont(int pixelSize);
+
+// Maps the Windows Song face names "宋体" and "SimSun" to those faces for the
+// whole process, for a host whose own windows use them. Calling it again
+// changes nothing.
 void installSongFontSubstitutes();
 
 } // namespace varn::platform

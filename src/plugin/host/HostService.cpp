@@ -1,6 +1,7 @@
 #include "host/HostService.h"
 
 #include "automation/OleError.h"
+#include "core/OwnedString.h"
 
 namespace varn::picker {
 
@@ -27,7 +28,14 @@ QVariant HostService::call(const varn::ServiceMember &member, const QVariantList
     const QString name = QString::fromLatin1(member.name);
     if (m_reference.isEmpty())
         throw EOleError(QStringLiteral("Cannot call %1.%2: the service was not created").arg(m_progId, name));
-    return m_reference.call(name, arguments);
+    // A provider may keep what it is given after the library is unloaded,
+    // so no string it gets may point into the library's image.
+    QVariantList owned;
+    owned.reserve(arguments.size());
+    for (const QVariant &argument : arguments)
+        owned.append(argument.metaType() == QMetaType::fromType<QString>() ? QVariant(ownedString(argument.toString()))
+                                                                           : argument);
+    return m_reference.call(name, owned);
 }
 
 QString HostService::qualifiedName(const varn::ServiceMember &member)

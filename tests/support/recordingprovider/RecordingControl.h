@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QtPlugin>
 
+#include <functional>
+
 // The test provider serves the four host services and records every
 // creation, release and member call in order, one line each:
 //   "create Varn.Common", "release Varn.Common",
@@ -28,6 +30,9 @@ public:
     // The member (or "create" for creation) of progId throws message from
     // now on; an empty message stops the fault.
     virtual void fail(const QString &progId, const QString &member, const QString &message) = 0;
+    // The next call of the member (or "create" for creation) of progId runs
+    // action first, from inside the provider, as a host's own code would.
+    virtual void once(const QString &progId, const QString &member, std::function<void()> action) = 0;
 
     virtual void setIniValue(const QString &section, const QString &key, const QVariant &value) = 0;
     virtual QVariant iniValue(const QString &section, const QString &key) const = 0;
@@ -38,6 +43,9 @@ public:
     virtual void setOpenSqlAnswer(const QVariant &answer) = 0;
     // The number of service objects alive.
     virtual int liveServices() const = 0;
+    // Every string argument and identifier handed to the provider since the
+    // last reset, kept as it was handed, as a provider that caches them would.
+    virtual QStringList receivedStrings() const = 0;
 };
 
 #define RecordingControl_iid "org.varn.tests.RecordingControl/1.0"

@@ -34,7 +34,8 @@ protected:
     {
         const QString name = QLatin1String(member.name);
         m_provider->record(QStringLiteral("%1.%2(%3)").arg(m_progId, name, arguments.join(QLatin1Char(','))));
-        m_provider->throwIfFailing(m_progId, name);
+        m_provider->keep(arguments);
+        m_provider->enter(m_progId, name);
     }
     RecordingProvider *m_provider;
     QString m_progId;
@@ -97,7 +98,8 @@ public:
 QObject *RecordingProvider::createService(const QString &progId)
 {
     record(QStringLiteral("create ") + progId);
-    throwIfFailing(progId, QStringLiteral("create"));
+    keep({progId});
+    enter(progId, QStringLiteral("create"));
     RecordedService *service = nullptr;
     if (progId == QLatin1String(varn::ProgId::BaseInfo))
         service = new BaseInfo(this, progId);
@@ -125,7 +127,9 @@ QStringList RecordingProvider::log(const QString &prefix) const
 void RecordingProvider::reset()
 {
     m_log.clear();
+    m_received.clear();
     m_faults.clear();
+    m_actions.clear();
     m_ini.clear();
     m_displayStyle = 0;
     m_openSqlAnswer = emptyPacket();
@@ -140,9 +144,17 @@ void RecordingProvider::fail(const QString &progId, const QString &member, const
         m_faults.insert(where, message);
 }
 
-void RecordingProvider::throwIfFailing(const QString &progId, const QString &member) const
+void RecordingProvider::once(const QString &progId, const QString &member, std::function<void()> action)
 {
-    const auto fault = m_faults.constFind(progId + QLatin1Char('.') + member);
+    m_actions.insert(progId + QLatin1Char('.') + member, std::move(action));
+}
+
+void RecordingProvider::enter(const QString &progId, const QString &member)
+{
+    const QString where = progId + QLatin1Char('.') + member;
+    if (const std::function<void()> action = m_actions.take(where))
+        action();
+    const auto fault = m_faults.constFind(where);
     if (fault != m_faults.cend())
         throw std::runtime_error(fault->toStdString());
 }

@@ -22,23 +22,29 @@ public:
     QStringList log(const QString &prefix) const override;
     void reset() override;
     void fail(const QString &progId, const QString &member, const QString &message) override;
+    void once(const QString &progId, const QString &member, std::function<void()> action) override;
     void setIniValue(const QString &section, const QString &key, const QVariant &value) override;
     QVariant iniValue(const QString &section, const QString &key) const override;
     void setDisplayStyle(const QVariant &style) override { m_displayStyle = style; }
     void setPacket(const QByteArray &packet) override { m_openSqlAnswer = packet; }
     void setOpenSqlAnswer(const QVariant &answer) override { m_openSqlAnswer = answer; }
     int liveServices() const override { return m_liveServices; }
+    QStringList receivedStrings() const override { return m_received; }
 
     // Used by the services.
     void record(const QString &line) { m_log.append(line); }
-    void throwIfFailing(const QString &progId, const QString &member) const;
+    void keep(const QStringList &strings) { m_received += strings; }
+    // Runs what once() left for the member, then throws its fault if any.
+    void enter(const QString &progId, const QString &member);
     void serviceDestroyed(const QString &progId);
     QVariant displayStyle() const { return m_displayStyle; }
     QVariant openSqlAnswer() const { return m_openSqlAnswer; }
 
 private:
     QStringList m_log;
+    QStringList m_received;
     QHash<QString, QString> m_faults;
+    QHash<QString, std::function<void()>> m_actions;
     QHash<QString, QVariant> m_ini;
     QVariant m_displayStyle;
     QVariant m_openSqlAnswer;

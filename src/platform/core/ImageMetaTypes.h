@@ -1,0 +1,21 @@
+#ifndef VARN_PLATFORM_IMAGEMETATYPES_H
+#define VARN_PLATFORM_IMAGEMETATYPES_H
+
+#include <initializer_list>
+
+struct QMetaObject;
+
+namespace varn::platform::ImageMetaTypes {
+
+// Takes back from Qt's type registry every type of these classes' own
+// properties and methods (and of their base classes in this library) that
+// Qt registered with the type information of this library's image: the
+// enums of the library, and the Qt types whose information each library
+// keeps a copy of (Qt::MouseButton, for instance). Once the library is
+// unloaded, a registration left behind would point into unmapped memory.
+// A type that another image registered is left alone.
+void unregister(std::initializer_list<const QMetaObject *> metaObjects);
+
+}
+
+#endif

@@ -1,0 +1,7 @@
+#include "PickerLog.h"
+
+namespace varn::picker {
+
+Q_LOGGING_CATEGORY(lcPicker, "varn.picker", QtWarningMsg)
+
+}

@@ -1,0 +1,276 @@
+// A host that unloads the plug-in after FreeVarnImeWindow and loads it again
+// later, as hosts that free what they no longer use do. The library is
+// copied to a private path first, so that dlclose really unmaps it; after the
+// unload nothing of the host's may find a pointer into the unmapped image:
+// not its events, its widgets, its fonts, its registered types, its
+// tooltips, nor a provider keeping the strings it was handed.
+#include "ListProbe.h"
+#include "ModalRun.h"
+#include "RecordingControl.h"
+#include "ResidentMemory.h"
+#include "TargetEdit.h"
+
+#include "dataset/DataPacketWriter.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QMetaType>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+using namespace varn::platform;
+
+namespace {
+
+using ShowFunction = bool (*)(QObject *target, QString instIdText);
+using FreeFunction = bool (*)();
+
+const QStringList items{QStringLiteral("血常规"), QStringLiteral("尿常规"), QStringLiteral("肝功能")};
+
+QByteArray packetOf(const QStringList &names)
+{
+    DataPacketWriter writer({QStringLiteral("ExamName"), QStringLiteral("OrderNo")});
+    int orderNo = 0;
+    for (const QString &name : names)
+        writer.addRow({name, ++orderNo});
+    return writer.finish();
+}
+
+bool isMapped(const QString &path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    return maps.readAll().contains(path.toLocal8Bit());
+}
+
+// What a host may have done with the picker before it frees and unloads it.
+enum class Use { ModalPick, ModelessShow, FailedShow, Tooltip, StyleProperty, SignalSpy, NothingShown };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Use)
+
+class UnloadTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void unloadLeavesNothingBehind_data();
+    void unloadLeavesNothingBehind();
+    void twoHundredLoadPickFreeUnloadCycles();
+
+private:
+    void load();
+    void unload();
+    bool pick(TargetEdit *target, const std::function<void()> &during);
+    void use(Use how);
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<QLibrary> m_library;
+    ShowFunction m_show = nullptr;
+    FreeFunction m_free = nullptr;
+};
+
+void UnloadTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_path = m_dir.filePath(QStringLiteral("libcom_Tolvane_Exam.so"));
+    QVERIFY(QFile::copy(QStringLiteral(VARN_PICKER_LIBRARY), m_path));
+}
+
+void UnloadTest::init()
+{
+    recordingControl()->reset();
+    recordingControl()->setPacket(packetOf(items));
+}
+
+void UnloadTest::cleanup()
+{
+    if (m_library)
+        unload();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QCOMPARE(recordingControl()->liveServices(), 0);
+}
+
+void UnloadTest::load()
+{
+    QVERIFY(!isMapped(m_path));
+    m_library = std::make_unique<QLibrary>(m_path);
+    QVERIFY2(m_library->load(), qPrintable(m_library->errorString()));
+    m_show = reinterpret_cast<ShowFunction>(m_library->resolve("ShowVarnImeWindow"));
+    m_free = reinterpret_cast<FreeFunction>(m_library->resolve("FreeVarnImeWindow"));
+    QVERIFY(m_show && m_free);
+}
+
+void UnloadTest::unload()
+{
+    QVERIFY(m_free());
+    QVERIFY2(m_library->unload(), qPrintable(m_library->errorString()));
+    m_library.reset();
+    m_show = nullptr;
+    m_free = nullptr;
+    QVERIFY2(!isMapped(m_path), "the library is still mapped after its unload");
+}
+
+bool UnloadTest::pick(TargetEdit *target, const std::function<void()> &during)
+{
+    return ModalRun::run([&] { return m_show(target, QStringLiteral("1")); }, during);
+}
+
+void UnloadTest::use(Use how)
+{
+    TargetEdit target(1, QStringLiteral("血常规"));
+    switch (how) {
+    case Use::ModalPick:
+        QVERIFY(pick(&target, [] {
+            const ListProbe list = ListProbe::of(ModalRun::pickerWindow());
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
+            QTest::keyClick(list.widget(), Qt::Key_Return);
+        }));
+        QCOMPARE(target.text(), QStringLiteral("血常规;肝功能"));
+        break;
+    case Use::ModelessShow:
+        target.setShowMode(0);
+        QVERIFY(m_show(&target, QStringLiteral("1")));
+        QTest::keyClick(ListProbe::of(ModalRun::pickerWindow()).widget(), Qt::Key_Down);
+        break;
+    case Use::FailedShow:
+        recordingControl()->fail(QStringLiteral("Varn.DataCtrl"), QStringLiteral("OpenSQL"), QStringLiteral("数据库不可用"));
+        QVERIFY(!m_show(&target, QStringLiteral("1")));
+        recordingControl()->fail(QStringLiteral("Varn.DataCtrl"), QStringLiteral("OpenSQL"), QString());
+        break;
+    case Use::Tooltip: {
+        target.setShowMode(0);
+        QVERIFY(m_show(&target, QStringLiteral("1")));
+        const ListProbe list = ListProbe::of(ModalRun::pickerWindow());
+        const QPoint onItem = list.itemRect(0).center();
+        QHelpEvent help(QEvent::ToolTip, onItem, list.widget()->mapToGlobal(onItem));
+        QApplication::sendEvent(list.widget(), &help);
+        QVERIFY(QToolTip::isVisible());
+        break;
+    }
+    case Use::StyleProperty: {
+        target.setShowMode(0);
+        QVERIFY(m_show(&target, QStringLiteral("1")));
+        QObject *frame = ModalRun::pickerWindow()->findChild<QObject *>(QStringLiteral("suiForm1"));
+        QVERIFY(frame->property("uiStyle").isValid());
+        QVERIFY(frame->setProperty("uiStyle", frame->property("uiStyle")));
+        break;
+    }
+    case Use::SignalSpy: {
+        target.setShowMode(0);
+        QVERIFY(m_show(&target, QStringLiteral("1")));
+        const ListProbe list = ListProbe::of(ModalRun::pickerWindow());
+        QSignalSpy spy(list.widget(), SIGNAL(mouseDown(Qt::MouseButton,Qt::KeyboardModifiers,QPoint)));
+        QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(1));
+        QCOMPARE(spy.size(), 1);
+        break;
+    }
+    case Use::NothingShown:
+        target.setShowMode(2);
+        QVERIFY(m_show(&target, QStringLiteral("1")));
+        break;
+    }
+}
+
+void UnloadTest::unloadLeavesNothingBehind_data()
+{
+    QTest::addColumn<Use>("how");
+
+    QTest::newRow("modal pick") << Use::ModalPick;
+    QTest::newRow("modeless show") << Use::ModelessShow;
+    QTest::newRow("failed show") << Use::FailedShow;
+    QTest::newRow("tooltip of an item") << Use::Tooltip;
+    QTest::newRow("style property read and written") << Use::StyleProperty;
+    QTest::newRow("signal watched by the host") << Use::SignalSpy;
+    QTest::newRow("nothing shown") << Use::NothingShown;
+}
+
+void UnloadTest::unloadLeavesNothingBehind()
+{
+    QFETCH(Use, how);
+
+    load();
+    use(how);
+    unload();
+
+    // A provider that kept what it was handed still reads it.
+    const QStringList received = recordingControl()->receivedStrings();
+    QVERIFY(received.contains(QStringLiteral("Varn.Common")));
+    if (how != Use::NothingShown)
+        QVERIFY(received.contains(QStringLiteral("选择检查收费项目")));
+    qsizetype characters = 0;
+    for (const QString &text : received)
+        characters += text.toUtf8().size();
+    QVERIFY(characters > 0);
+
+    // The host goes on: a new window, its events, fonts and types.
+    QWidget host;
+    auto *edit = new QLineEdit(&host);
+    auto *button = new QPushButton(QStringLiteral("选择"), &host);
+    button->move(0, 40);
+    QFont song(QStringLiteral("宋体"));
+    song.setPixelSize(15);
+    host.setFont(song);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTest::keyClicks(edit, QStringLiteral("abc"));
+    QCOMPARE(edit->text(), QStringLiteral("abc"));
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+    QVERIFY(QFontMetrics(song).horizontalAdvance(QStringLiteral("选择检查项目")) > 0);
+    host.grab();
+    QToolTip::showText(host.mapToGlobal(QPoint(5, 5)), QStringLiteral("提示"), &host);
+    QToolTip::hideText();
+    QVERIFY(!QMetaType::fromName("varn::platform::TsuiUIStyle").isValid());
+    QVERIFY(QMetaType::fromType<Qt::MouseButton>().id() > 0);
+    QVERIFY(QMetaType::fromType<Qt::KeyboardModifiers>().id() > 0);
+    QCoreApplication::processEvents();
+    host.close();
+
+    // And loads the picker again for a whole pick.
+    load();
+    use(Use::ModalPick);
+}
+
+// Load, pick, free and unload again and again: whatever a cycle leaves
+// behind adds up. Under AddressSanitizer LeakSanitizer checks at exit instead.
+void UnloadTest::twoHundredLoadPickFreeUnloadCycles()
+{
+    for (int i = 0; i < 20; ++i) {
+        load();
+        use(Use::ModalPick);
+        unload();
+    }
+    const qint64 start = residentBytes();
+    for (int i = 0; i < 200 && !QTest::currentTestFailed(); ++i) {
+        recordingControl()->reset();
+        recordingControl()->setPacket(packetOf(items));
+        load();
+        use(Use::ModalPick);
+        unload();
+    }
+    const qint64 end = residentBytes();
+    qInfo("resident memory after warm-up %lld KiB, after 200 cycles %lld KiB, growth %lld KiB", start / 1024,
+          end / 1024, (end - start) / 1024);
+    if (!underAddressSanitizer())
+        QVERIFY2(end - start < 4 * 1024 * 1024, "resident memory grew by 4 MiB or more over 200 cycles");
+}
+
+QTEST_MAIN(UnloadTest)
+#include "tst_unload.moc"
