@@ -3,10 +3,12 @@
 #include "automation/OleError.h"
 #include "automation/ServiceLocator.h"
 #include "automation/ServiceReference.h"
+#include "automation/ServicesLog.h"
 
 #include "RecordingControl.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
@@ -80,6 +82,35 @@ QString oleErrorOf(F &&f)
 
 enum class Release { Clear, ClearTwice, AssignEmpty, AssignOther, Destroy };
 
+// Collects what the services' diagnostics category says while it lives,
+// with the category turned on as a host developer turns it on.
+class ServicesDiagnostics
+{
+public:
+    ServicesDiagnostics()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("varn.services.debug=true"));
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(record);
+    }
+    ~ServicesDiagnostics()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    static QStringList lines() { return s_lines; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &context, const QString &message)
+    {
+        if (qstrcmp(context.category, "varn.services") == 0)
+            s_lines.append(message);
+    }
+
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Release)
@@ -106,6 +137,9 @@ private Q_SLOTS:
     void lateBoundCall();
     void releasing_data();
     void releasing();
+    void diagnosticsTellTheWholeLookup();
+    void diagnosticsAreOffByDefault();
+    void failedLookupNamesTheSkippedEntries();
 
 private:
     QString m_initialServicePath;
@@ -399,6 +433,48 @@ void ServicesTest::releasing()
         QCOMPARE(reference->object() == nullptr, progIdAfter.isEmpty());
         QCOMPARE(reference->progId(), progIdAfter);
     }
+}
+
+void ServicesTest::diagnosticsTellTheWholeLookup()
+{
+    const QString recording = recordingDirectory();
+    const ScopedServicePath path(QStringLiteral("services:/no/such/folder:") + recording);
+    std::optional<ServiceReference> reference;
+    {
+        const ServicesDiagnostics diagnostics;
+        reference = ServiceReference::create(QStringLiteral("Varn.Common"));
+        reference->call(QStringLiteral("IniInfo"), {QStringLiteral("窗口"), QStringLiteral("FormLeft")});
+        QVERIFY(!oleErrorOf([&] { reference->call(QStringLiteral("NoSuchMember")); }).isEmpty());
+        reference->clear();
+
+        QCOMPARE(ServicesDiagnostics::lines(),
+                 QStringList({QStringLiteral("looking for a provider of \"Varn.Common\""),
+                              QStringLiteral("skipped \"services\": not an absolute path"),
+                              QStringLiteral("skipped \"/no/such/folder\": no such directory"),
+                              QStringLiteral("scanning ") + recording,
+                              QStringLiteral("\"Varn.Common\" is served by ") + QStringLiteral(VARN_RECORDING_PROVIDER_FILE),
+                              QStringLiteral("created \"Varn.Common\""),
+                              QStringLiteral("Varn.Common.IniInfo returned nothing"),
+                              QStringLiteral("Varn.Common.NoSuchMember failed: Varn.Common has no member \"NoSuchMember\""),
+                              QStringLiteral("released \"Varn.Common\"")}));
+    }
+}
+
+void ServicesTest::diagnosticsAreOffByDefault()
+{
+    QVERIFY(!lcServices().isDebugEnabled());
+    QVERIFY(lcServices().isWarningEnabled());
+}
+
+void ServicesTest::failedLookupNamesTheSkippedEntries()
+{
+    const ScopedServicePath path(QStringLiteral("services:/no/such/folder"));
+
+    const QString message = oleErrorOf([] { ServiceReference::create(QStringLiteral("Varn.Printer")); });
+
+    QCOMPARE(message, QStringLiteral("No service provider offers \"Varn.Printer\" (looked in: %1; skipped: \"services\" "
+                                     "(not an absolute path), \"/no/such/folder\" (no such directory))")
+                          .arg(besideDirectory()));
 }
 
 QTEST_MAIN(ServicesTest)

@@ -3,6 +3,7 @@
 #include "PickerFixture.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void freeDuringModalRun();
     void showDuringModalRun_data();
     void showDuringModalRun();
+    void diagnosticsOnRequest();
 };
 
 void EntryPointsTest::modes_data()
@@ -320,6 +322,40 @@ void EntryPointsTest::showDuringModalRun()
     QVERIFY(result);
     QCOMPARE(bool(dialog), outerSurvives);
     QCOMPARE(target.text(), QStringLiteral("原文"));
+}
+
+namespace {
+
+QStringList pickerLines;
+
+void recordPickerLines(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "varn.picker") == 0)
+        pickerLines.append(message);
+}
+
+} // namespace
+
+// A host developer turns the picker's diagnostics on with a logging rule.
+void EntryPointsTest::diagnosticsOnRequest()
+{
+    TargetEdit target(2);
+    pickerLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordPickerLines);
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    QVERIFY(FreeVarnImeWindow());
+    QCOMPARE(pickerLines, QStringList());
+
+    QLoggingCategory::setFilterRules(QStringLiteral("varn.picker.debug=true"));
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("7")));
+    QVERIFY(FreeVarnImeWindow());
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(pickerLines, QStringList({QStringLiteral("creating the picker"),
+                                       QStringLiteral("ShowVarnImeWindow(\"7\") answers true"),
+                                       QStringLiteral("destroying the picker"),
+                                       QStringLiteral("FreeVarnImeWindow answers true")}));
 }
 
 QTEST_MAIN(EntryPointsTest)

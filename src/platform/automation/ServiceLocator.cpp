@@ -1,6 +1,7 @@
 #include "automation/ServiceLocator.h"
 
 #include "automation/OleError.h"
+#include "automation/ServicesLog.h"
 #include "core/Exception.h"
 
 #include <varn/servicefactory.h>
@@ -39,19 +40,72 @@ bool namesProgId(const QJsonObject &metaData, const QString &progId)
     return false;
 }
 
-QString findProvider(const QString &progId, const QStringList &directories)
+// One place looked in, or an entry that was not: why not, then.
+struct SearchEntry
 {
-    for (const QString &directory : directories) {
-        const QFileInfoList files = QDir(directory).entryInfoList(QDir::Files, QDir::Name);
+    QString directory;
+    QString skipped;
+};
+
+QList<SearchEntry> searchEntries()
+{
+    QList<SearchEntry> entries;
+    const QString fromEnvironment = qEnvironmentVariable("VARN_SERVICE_PATH");
+    for (const QString &entry : fromEnvironment.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        // A relative entry would depend on the host's working directory.
+        if (QDir::isAbsolutePath(entry))
+            entries.append({QDir::cleanPath(entry), {}});
+        else
+            entries.append({entry, QStringLiteral("not an absolute path")});
+    }
+    const QString beside = ownLibraryDirectory();
+    if (!beside.isEmpty())
+        entries.append({QDir::cleanPath(beside + QLatin1String("/varn/services")), {}});
+    return entries;
+}
+
+QString findProvider(const QString &progId, QList<SearchEntry> &entries)
+{
+    qCDebug(lcServices, "looking for a provider of \"%s\"", qUtf8Printable(progId));
+    for (SearchEntry &entry : entries) {
+        if (!entry.skipped.isEmpty()) {
+            qCDebug(lcServices, "skipped \"%s\": %s", qUtf8Printable(entry.directory), qUtf8Printable(entry.skipped));
+            continue;
+        }
+        if (!QFileInfo(entry.directory).isDir()) {
+            entry.skipped = QStringLiteral("no such directory");
+            qCDebug(lcServices, "skipped \"%s\": %s", qUtf8Printable(entry.directory), qUtf8Printable(entry.skipped));
+            continue;
+        }
+        qCDebug(lcServices, "scanning %s", qUtf8Printable(entry.directory));
+        const QFileInfoList files = QDir(entry.directory).entryInfoList(QDir::Files, QDir::Name);
         for (const QFileInfo &file : files) {
             if (!QLibrary::isLibrary(file.fileName()))
                 continue;
             QPluginLoader loader(file.absoluteFilePath());
-            if (namesProgId(loader.metaData(), progId))
+            if (namesProgId(loader.metaData(), progId)) {
+                qCDebug(lcServices, "\"%s\" is served by %s", qUtf8Printable(progId), qUtf8Printable(file.absoluteFilePath()));
                 return file.absoluteFilePath();
+            }
         }
     }
     return {};
+}
+
+QString describe(const QList<SearchEntry> &entries)
+{
+    QStringList lookedIn;
+    QStringList skipped;
+    for (const SearchEntry &entry : entries) {
+        if (entry.skipped.isEmpty())
+            lookedIn.append(entry.directory);
+        else
+            skipped.append(QStringLiteral("\"%1\" (%2)").arg(entry.directory, entry.skipped));
+    }
+    QString text = QStringLiteral("looked in: %1").arg(lookedIn.isEmpty() ? QStringLiteral("no directory") : lookedIn.join(QLatin1String(", ")));
+    if (!skipped.isEmpty())
+        text += QStringLiteral("; skipped: ") + skipped.join(QLatin1String(", "));
+    return text;
 }
 
 } // namespace
@@ -59,26 +113,19 @@ QString findProvider(const QString &progId, const QStringList &directories)
 QStringList ServiceLocator::searchPath()
 {
     QStringList directories;
-    const QString fromEnvironment = qEnvironmentVariable("VARN_SERVICE_PATH");
-    for (const QString &entry : fromEnvironment.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        // A relative entry would depend on the host's working directory.
-        if (QDir::isAbsolutePath(entry))
-            directories << QDir::cleanPath(entry);
+    for (const SearchEntry &entry : searchEntries()) {
+        if (entry.skipped.isEmpty())
+            directories << entry.directory;
     }
-    const QString beside = ownLibraryDirectory();
-    if (!beside.isEmpty())
-        directories << QDir::cleanPath(beside + QLatin1String("/varn/services"));
     return directories;
 }
 
 std::unique_ptr<QObject> ServiceLocator::createService(const QString &progId)
 {
-    const QStringList directories = searchPath();
-    const QString path = findProvider(progId, directories);
-    if (path.isEmpty()) {
-        throw EOleError(QStringLiteral("No service provider offers \"%1\" (looked in: %2)")
-                            .arg(progId, directories.isEmpty() ? QStringLiteral("no directory") : directories.join(QLatin1String(", "))));
-    }
+    QList<SearchEntry> entries = searchEntries();
+    const QString path = findProvider(progId, entries);
+    if (path.isEmpty())
+        throw EOleError(QStringLiteral("No service provider offers \"%1\" (%2)").arg(progId, describe(entries)));
     // The loader is not unloaded afterwards: services it created may still live.
     QPluginLoader loader(path);
     QObject *root = loader.instance();

@@ -3,21 +3,31 @@
 #include "automation/LateBoundCall.h"
 #include "automation/OleError.h"
 #include "automation/ServiceLocator.h"
+#include "automation/ServicesLog.h"
 
 #include <QObject>
 
 namespace varn::platform {
 
 ServiceReference::ServiceReference() = default;
-ServiceReference::~ServiceReference() = default;
+ServiceReference::~ServiceReference()
+{
+    clear();
+}
 ServiceReference::ServiceReference(ServiceReference &&other) noexcept = default;
 ServiceReference &ServiceReference::operator=(ServiceReference &&other) noexcept = default;
 
 ServiceReference ServiceReference::create(const QString &progId)
 {
     ServiceReference reference;
-    reference.m_object = ServiceLocator::createService(progId);
+    try {
+        reference.m_object = ServiceLocator::createService(progId);
+    } catch (const EOleError &e) {
+        qCDebug(lcServices, "could not create \"%s\": %s", qUtf8Printable(progId), qUtf8Printable(e.message()));
+        throw;
+    }
     reference.m_progId = progId;
+    qCDebug(lcServices, "created \"%s\"", qUtf8Printable(progId));
     return reference;
 }
 
@@ -38,7 +48,10 @@ QObject *ServiceReference::object() const
 
 void ServiceReference::clear()
 {
+    if (!m_object)
+        return;
     m_object.reset();
+    qCDebug(lcServices, "released \"%s\"", qUtf8Printable(m_progId));
     m_progId.clear();
 }
 
@@ -46,7 +59,15 @@ QVariant ServiceReference::call(const QString &member, const QVariantList &argum
 {
     if (!m_object)
         throw EOleError(QStringLiteral("Cannot call \"%1\": the service reference is empty").arg(member));
-    return callLateBound(m_object.get(), m_progId, member, arguments);
+    try {
+        const QVariant result = callLateBound(m_object.get(), m_progId, member, arguments);
+        qCDebug(lcServices, "%s.%s returned %s", qUtf8Printable(m_progId), qUtf8Printable(member),
+                result.isValid() ? result.typeName() : "nothing");
+        return result;
+    } catch (const EOleError &e) {
+        qCDebug(lcServices, "%s.%s failed: %s", qUtf8Printable(m_progId), qUtf8Printable(member), qUtf8Printable(e.message()));
+        throw;
+    }
 }
 
 } // namespace varn::platform
