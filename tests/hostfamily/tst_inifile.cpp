@@ -1,7 +1,12 @@
 #include "IniFile.h"
+#include "LimitedSpace.h"
 #include "core/Exception.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,11 +29,20 @@ private Q_SLOTS:
     void missingFileReadsNull();
     void writeCreatesFolder();
     void unwritableFileThrows();
+    void fullDiskKeepsTheFile_data();
+    void fullDiskKeepsTheFile();
+    void heldLockFailsTheWrite();
+    void unwrittenLockIsTakenOver_data();
+    void unwrittenLockIsTakenOver();
+    void openingRemovesOrphans_data();
+    void openingRemovesOrphans();
 
 private:
     QString filePath(const QString &name = QStringLiteral("varn.ini")) const { return m_dir->filePath(name); }
-    QByteArray fileContent() const;
-    void writeFile(const QByteArray &content) const;
+    QByteArray fileContent() const { return contentOf(filePath()); }
+    void writeFile(const QByteArray &content) const { writeFileAt(filePath(), content); }
+    static QByteArray contentOf(const QString &path);
+    static void writeFileAt(const QString &path, const QByteArray &content);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -39,17 +53,17 @@ void TestIniFile::init()
     QVERIFY(m_dir->isValid());
 }
 
-QByteArray TestIniFile::fileContent() const
+QByteArray TestIniFile::contentOf(const QString &path)
 {
-    QFile file(filePath());
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void TestIniFile::writeFile(const QByteArray &content) const
+void TestIniFile::writeFileAt(const QString &path, const QByteArray &content)
 {
-    QFile file(filePath());
+    QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    QCOMPARE(file.write(content), content.size());
 }
 
 void TestIniFile::roundTrip_data()
@@ -211,6 +225,164 @@ void TestIniFile::unwritableFileThrows()
         QVERIFY2(e.message().size() > path.size() + 40, "the message lacks the system's reason");
     }
     QCOMPARE(fileContent(), QByteArray("[A]\nK=1\n"));
+}
+
+void TestIniFile::fullDiskKeepsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("valueSize");
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<QString>("expected"); // %1 the file, %2 the system's reason
+
+    const QByteArray placement = "\xEF\xBB\xBF; 宿主设置\r\n[选择检查收费项目]\r\nFormLeft=200\r\nFormTop=150\r\n";
+    QByteArray large = placement;
+    for (int i = 0; large.size() < 12 * 1024; ++i)
+        large += "键" + QByteArray::number(i) + "=血常规;尿常规\r\n";
+    const QString lockFailed = QStringLiteral("Could not write the settings file \"%1\": the lock file \"%1.lock\" could not be made: %2");
+    const QString writeFailed = QStringLiteral("Could not write the settings file \"%1\": %2");
+
+    QTest::newRow("small file, no room at all") << placement << 3 << qint64(0) << lockFailed;
+    QTest::newRow("room for the lock alone") << placement << 8000 << qint64(4096) << writeFailed;
+    QTest::newRow("large file, room for part of it") << large << 8000 << qint64(16384) << writeFailed;
+}
+
+void TestIniFile::fullDiskKeepsTheFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, valueSize);
+    QFETCH(qint64, room);
+    QFETCH(QString, expected);
+    LimitedSpace space;
+    QVERIFY2(space.isValid(), qPrintable(space.errorString()));
+    qInfo("The disk: %s", qPrintable(space.description()));
+    const QString path = space.path() + QStringLiteral("/varn.ini");
+    writeFileAt(path, content);
+    const QString section = QStringLiteral("选择检查收费项目");
+    const QString value(valueSize, u'9');
+    QVERIFY2(space.leaveRoom(room), qPrintable(space.errorString()));
+    IniFile file(path);
+
+    try {
+        file.write(section, QStringLiteral("FormWidth"), value);
+        QFAIL("the write did not fail");
+    } catch (const Exception &e) {
+        QCOMPARE(e.message(), expected.arg(path, space.reason()));
+    }
+    QCOMPARE(contentOf(path), content);
+    QCOMPARE(QDir(space.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("varn.ini")), QStringList{QStringLiteral("varn.ini")});
+
+    space.lift();
+    file.write(section, QStringLiteral("FormWidth"), value);
+    QCOMPARE(IniFile(path).read(section, QStringLiteral("FormWidth")), value);
+}
+
+void TestIniFile::heldLockFailsTheWrite()
+{
+    writeFile("[A]\nK=1\n");
+    QLockFile held(filePath() + QStringLiteral(".lock"));
+    QVERIFY(held.tryLock());
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    QVERIFY(held.getLockInfo(&pid, &host, &program));
+    IniFile file(filePath());
+    QElapsedTimer waited;
+    waited.start();
+
+    try {
+        file.write(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2"));
+        QFAIL("the write went through a held lock");
+    } catch (const Exception &e) {
+        QCOMPARE(e.message(), QStringLiteral("Could not write the settings file \"%1\": the lock file \"%1.lock\" could not be had "
+                                             "within 5 seconds: process %2 (%3 on %4) holds it")
+                                  .arg(filePath()).arg(pid).arg(program, host));
+    }
+    QVERIFY2(waited.elapsed() >= 5000, "the write gave up before its time");
+    QCOMPARE(fileContent(), QByteArray("[A]\nK=1\n"));
+
+    held.unlock();
+    file.write(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2"));
+    QCOMPARE(fileContent(), QByteArray("[A]\nK=2\n"));
+}
+
+void TestIniFile::unwrittenLockIsTakenOver_data()
+{
+    QTest::addColumn<QString>("unwritten");
+    QTest::addColumn<bool>("deadWritersLock");
+
+    // A writer killed between making a lock file and writing its details
+    // into it leaves it empty, with no live process holding it.
+    QTest::newRow("the lock") << QStringLiteral("varn.ini.lock") << false;
+    QTest::newRow("QLockFile's, taking over a dead writer's lock") << QStringLiteral("varn.ini.lock.rmlock") << true;
+}
+
+void TestIniFile::unwrittenLockIsTakenOver()
+{
+    QFETCH(QString, unwritten);
+    QFETCH(bool, deadWritersLock);
+    const QString lockPath = filePath() + QStringLiteral(".lock");
+    if (deadWritersLock) {
+        // A lock file as QLockFile writes it, naming a process that is gone.
+        QProcess gone;
+        gone.start(QStringLiteral("true"));
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        QLockFile held(lockPath);
+        QVERIFY(held.tryLock());
+        QByteArray details = contentOf(lockPath);
+        held.unlock();
+        details.replace(0, details.indexOf('\n'), QByteArray::number(pid));
+        writeFileAt(lockPath, details);
+    }
+    const QString unwrittenPath = m_dir->filePath(unwritten);
+    QFile lock(unwrittenPath);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-2), QFileDevice::FileModificationTime));
+    lock.close();
+    QElapsedTimer waited;
+    waited.start();
+
+    IniFile(filePath()).write(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("1"));
+
+    QVERIFY2(waited.elapsed() < 5000, "the write waited out the lock");
+    QCOMPARE(fileContent(), QByteArray("[A]\nK=1\n"));
+    QVERIFY(!QFile::exists(lockPath));
+    QVERIFY(!QFile::exists(unwrittenPath));
+}
+
+void TestIniFile::openingRemovesOrphans_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("left by a write cut short") << QStringLiteral("varn.ini.RhRXtf") << 120 << true;
+    QTest::newRow("of a write under way") << QStringLiteral("varn.ini.RhRXtf") << 30 << false;
+    QTest::newRow("a backup") << QStringLiteral("varn.ini.backup") << 120 << false;
+    QTest::newRow("upper case alone") << QStringLiteral("varn.ini.BACKUP") << 120 << false;
+    QTest::newRow("with a digit") << QStringLiteral("varn.ini.Rh1Xtf") << 120 << false;
+    QTest::newRow("seven letters") << QStringLiteral("varn.ini.RhRXtfa") << 120 << false;
+    QTest::newRow("of another file") << QStringLiteral("host.ini.RhRXtf") << 120 << false;
+    QTest::newRow("the lock") << QStringLiteral("varn.ini.lock") << 120 << false;
+}
+
+void TestIniFile::openingRemovesOrphans()
+{
+    QFETCH(QString, name);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, removed);
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[选择检查收费项目]\nFormLeft=200\n");
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    file.close();
+
+    const IniFile store(filePath());
+
+    QCOMPARE(QFile::exists(path), !removed);
 }
 
 QTEST_MAIN(TestIniFile)

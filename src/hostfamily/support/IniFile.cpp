@@ -1,11 +1,9 @@
 #include "IniFile.h"
 
+#include "FileReplacement.h"
 #include "core/Exception.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 using varn::platform::Exception;
@@ -166,19 +164,19 @@ public:
         return document;
     }
 
-    void save(const Document &document) const
+    [[noreturn]] void failWrite(const QString &reason) const
+    {
+        throw Exception(QStringLiteral("Could not write the settings file \"%1\": %2").arg(path, reason));
+    }
+
+    void save(const Document &document, varn::hostfamily::FileReplacement &replacement) const
     {
         QByteArray bytes = document.bom ? utf8Bom : QByteArray();
         const QByteArray newline = document.crlf ? "\r\n" : "\n";
         for (const Line &line : document.lines)
             bytes += line.text.toUtf8() + newline;
-
-        // A folder that cannot be made shows up as the save file's error below,
-        // which carries the system's reason.
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw Exception(QStringLiteral("Could not write the settings file \"%1\": %2").arg(path, file.errorString()));
+        if (!replacement.commit(bytes))
+            failWrite(replacement.errorString());
     }
 };
 
@@ -186,6 +184,7 @@ IniFile::IniFile(const QString &path)
     : d(std::make_unique<Private>())
 {
     d->path = path;
+    varn::hostfamily::FileReplacement::removeOrphans(path);
 }
 
 IniFile::~IniFile() = default;
@@ -209,6 +208,11 @@ QString IniFile::read(const QString &section, const QString &key) const
 
 void IniFile::write(const QString &section, const QString &key, const QString &value)
 {
+    // Locked from the read to the replacement, so that no other process
+    // writes in between and has its change overwritten.
+    varn::hostfamily::FileReplacement replacement(d->path);
+    if (!replacement.lock())
+        d->failWrite(replacement.errorString());
     Document document = d->load();
     QList<Line> &lines = document.lines;
     const QString entryText = encode(key) + u'=' + encode(value);
@@ -229,7 +233,7 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
         } else if (inSection && line.kind == Line::Entry) {
             if (line.name == key) {
                 lines[i] = parseLine(entryText);
-                d->save(document);
+                d->save(document, replacement);
                 return;
             }
             if (!firstOccurrenceEnded)
@@ -244,7 +248,7 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
         insertAt = lines.size();
     }
     lines.insert(insertAt, parseLine(entryText));
-    d->save(document);
+    d->save(document, replacement);
 }
 
 } // namespace varn::hostfamily

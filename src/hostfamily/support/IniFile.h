@@ -15,9 +15,15 @@ namespace varn::hostfamily {
 // a leading '"', or any of = ; # [ ] and line breaks) is written in double
 // quotes, with \\, \", \n and \r as the only escapes. Plain text is taken as it
 // stands, blanks around it trimmed; there are no comments after a value.
+//
+// Several processes may share the file (the hosts of one user): a write
+// loses no other's change, and neither a failed write nor a writer killed at
+// any moment loses what the file held or a write that returned.
 class IniFile
 {
 public:
+    // Removes the temporary files that writes cut short by a kill left
+    // beside the file, once they are a minute old (FileReplacement).
     explicit IniFile(const QString &path);
     ~IniFile();
 
@@ -27,9 +33,16 @@ public:
     // key is absent. An unreadable file throws Exception.
     QString read(const QString &section, const QString &key) const;
 
-    // Stores the value, keeping every other line of the file as it was.
-    // The file is replaced atomically; its folder is created when missing.
-    // Failure throws Exception naming the file and the system's reason.
+    // Stores the value, keeping every other line of the file as it was, and
+    // its encoding and line endings. The write holds "<file>.lock" from its
+    // read of the file to its replacement, so that no other process writes
+    // in between; a lock not had within five seconds fails the write, naming
+    // the process that holds it. The file is replaced by a rename: a reader,
+    // which takes no lock, finds the old file or the new one, never a part,
+    // even when the writer is killed. Its folder is made when missing.
+    // Failure throws Exception naming the file and the step that failed with
+    // the system's reason ("No space left on device"), and leaves the file as
+    // it was.
     void write(const QString &section, const QString &key, const QString &value);
 
 private:
