@@ -1,5 +1,7 @@
 #include "checklist/TVarnCheckListBox20.h"
 
+#include "checklist/CheckListItemPainter.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -7,6 +9,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <memory>
 
 using namespace varn::platform;
@@ -88,6 +91,10 @@ private Q_SLOTS:
 
     void scrollBarAppearsAndScrolls();
     void tooltipShowsFullText();
+    void keyboardShowsTheFullNameOfACutItem_data();
+    void keyboardShowsTheFullNameOfACutItem();
+    void tickedRowsStandOut();
+    void currentItemShowsWhetherTheListHasTheFocus();
     void paintsHundredThousandItems();
 
 private:
@@ -714,6 +721,116 @@ void TestCheckListBox::tooltipShowsFullText()
     QApplication::sendEvent(list.get(), &onNothingEvent);
     QVERIFY(!onNothingEvent.isAccepted());
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+namespace {
+
+const QString longName = QStringLiteral("Magnetic resonance imaging of the lumbar spine with contrast");
+const QString otherLongName = QStringLiteral("Magnetic resonance imaging of the cervical spine with contrast");
+
+// WCAG's contrast ratio of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void TestCheckListBox::keyboardShowsTheFullNameOfACutItem_data()
+{
+    QTest::addColumn<QList<int>>("keys");      // from item 0 on
+    QTest::addColumn<QString>("tooltip");      // empty: none shown
+
+    // Items: 0 "Item 0", 1 the long name, 2 another long name, 3 "Item 3".
+    using Keys = QList<int>;
+    QTest::newRow("onto a cut name") << Keys{Qt::Key_Down} << longName;
+    QTest::newRow("onto a name that fits") << Keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << QString();
+    QTest::newRow("from a cut name onto another") << Keys{Qt::Key_Down, Qt::Key_Down} << otherLongName;
+    QTest::newRow("from a cut name onto one that fits") << Keys{Qt::Key_Down, Qt::Key_Up} << QString();
+    QTest::newRow("a key that moves nothing") << Keys{Qt::Key_Down, Qt::Key_F2} << longName;
+}
+
+// A keyboard user sees the whole name of the current item when its cell
+// cuts it, as a mouse user sees it on hover.
+void TestCheckListBox::keyboardShowsTheFullNameOfACutItem()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, tooltip);
+
+    list->addItems({QStringLiteral("Item 0"), longName, otherLongName, QStringLiteral("Item 3")});
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(list.get());
+    QVERIFY(QTest::qWaitForWindowActive(list.get()));
+    list->setFocus();
+    list->setItemIndex(0);
+    QToolTip::hideText();
+
+    for (const int key : keys)
+        QTest::keyClick(list.get(), Qt::Key(key));
+
+    if (tooltip.isEmpty()) {
+        QTRY_VERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tooltip);
+    // Losing the focus hides it.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestCheckListBox::tickedRowsStandOut()
+{
+    fill(50);
+    list->setChecked(3, true);
+    const QImage image = list->grab().toImage();
+    const QPalette palette = list->palette();
+    const QRect ticked = list->itemRect(3);
+    const QRect unticked = list->itemRect(4);
+    const QPoint pastTheText(ticked.right() - 3, ticked.center().y());
+
+    // The whole row of a ticked item is tinted with a light tone of the highlight.
+    QCOMPARE(image.pixelColor(pastTheText), CheckListItemPainter::tickedRow(palette));
+    QCOMPARE(image.pixelColor(QPoint(unticked.right() - 3, unticked.center().y())), palette.color(QPalette::Base));
+    QVERIFY(contrast(CheckListItemPainter::tickedRow(palette), palette.color(QPalette::Base)) > 1.1);
+    // An unticked box's border stands out from the list's background.
+    const QRect zone = list->checkZoneRect(4);
+    const int side = list->checkWidth() - 4;
+    const QPoint border(zone.left() + (zone.width() - side) / 2, zone.center().y());
+    QVERIFY2(contrast(image.pixelColor(border), palette.color(QPalette::Base)) >= 3.0,
+             qPrintable(image.pixelColor(border).name()));
+}
+
+void TestCheckListBox::currentItemShowsWhetherTheListHasTheFocus()
+{
+    fill(50);
+    QApplication::setActiveWindow(list.get());
+    QVERIFY(QTest::qWaitForWindowActive(list.get()));
+    list->setFocus();
+    list->setItemIndex(5);
+    const QRect cell = list->itemRect(5);
+    // Before the text starts.
+    const QPoint inText(cell.left() + list->checkWidth() + 1, cell.center().y());
+    QCOMPARE(list->grab().toImage().pixelColor(inText), list->palette().color(QPalette::Highlight));
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTRY_VERIFY(!list->hasFocus());
+    const QColor unfocused = list->grab().toImage().pixelColor(inText);
+    QCOMPARE(unfocused, CheckListItemPainter::unfocusedCurrent(list->palette()));
+    QVERIFY(unfocused != list->palette().color(QPalette::Highlight));
+    QVERIFY(unfocused != CheckListItemPainter::tickedRow(list->palette()));
 }
 
 void TestCheckListBox::paintsHundredThousandItems()

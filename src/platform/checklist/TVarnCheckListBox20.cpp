@@ -1,6 +1,8 @@
 #include "checklist/TVarnCheckListBox20.h"
 
 #include "checklist/CheckListItem.h"
+#include "checklist/CheckListItemPainter.h"
+#include "checklist/DistinctElision.h"
 
 #include "forms/FormScaling.h"
 
@@ -11,8 +13,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -27,6 +27,7 @@ constexpr int kCheckMargin = 2;
 constexpr int kTextMargin = 2;
 
 using varn::platform::CheckListItem;
+namespace CheckListItemPainter = varn::platform::CheckListItemPainter;
 
 // Where everything lies for the current size, item count and settings. It is
 // cheap to compute, so queries compute it afresh instead of caching it.
@@ -49,6 +50,9 @@ public:
 
     Geometry geometry() const;
     QRect cellRect(const Geometry &g, int index) const;
+    // The width a name has in a cell, and the elision told of it.
+    int textWidth(const Geometry &g) const;
+    void updateElision(const Geometry &g);
     int firstColumn() const { return scrollBar->value(); }
     int indicatorSide() const;
     bool isValid(int index) const { return index >= 0 && index < int(items.size()); }
@@ -59,17 +63,28 @@ public:
     void syncScrollBar();
     // After a change of size or settings: sync now and repaint.
     void relayout();
+    // Brings revealIndex's column into view; kept while the list is hidden,
+    // whose size is not final before it is shown.
+    void applyReveal();
     std::optional<int> navigationTarget(int key) const;
-    void paintItem(QPainter &painter, int index, const QRect &cell, const QStyleOptionButton &boxTemplate) const;
+    void paintItem(QPainter &painter, const Geometry &g, int index);
+    // After the keyboard moved the current item: its whole name beside it
+    // when the cell cuts it, else no tooltip of ours.
+    void updateKeyboardTip();
+    void hideKeyboardTip();
 
     TVarnCheckListBox20 *const q;
     QScrollBar *const scrollBar;
     std::vector<CheckListItem> items;
+    varn::platform::DistinctElision elision{items};
     int itemIndex = -1;
+    int revealIndex = -1;
+    bool keyboardTipShown = false;
     int columns = 4;
     int itemHeight = 15;
     QColor borderColor{104, 104, 104};
     int borderWidth = 1;
+    qreal scale = 1;
     bool syncPending = false;
     int wheelRemainder = 0;
 };
@@ -114,7 +129,8 @@ QRect TVarnCheckListBox20::Private::cellRect(const Geometry &g, int index) const
 
 int TVarnCheckListBox20::Private::indicatorSide() const
 {
-    const int styleSide = q->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, q);
+    // The style's box grows with the form, as the font and the item height do.
+    const int styleSide = qRound(q->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, q) * scale);
     return std::clamp(itemHeight - 2, 1, std::max(1, styleSide));
 }
 
@@ -135,6 +151,50 @@ void TVarnCheckListBox20::Private::syncScrollBar()
     scrollBar->setRange(0, std::max(0, g.totalColumns - columns));
     scrollBar->setPageStep(columns);
     scrollBar->setVisible(g.scrollBarShown);
+    applyReveal();
+}
+
+void TVarnCheckListBox20::Private::applyReveal()
+{
+    if (!isValid(revealIndex))
+        return;
+    const int column = revealIndex / geometry().rows;
+    if (column < firstColumn())
+        scrollBar->setValue(column);
+    else if (column >= firstColumn() + columns)
+        scrollBar->setValue(column - columns + 1);
+    if (q->isVisible())
+        revealIndex = -1;
+}
+
+int TVarnCheckListBox20::Private::textWidth(const Geometry &g) const
+{
+    return g.cellWidth - q->checkWidth() - 2 * kTextMargin;
+}
+
+void TVarnCheckListBox20::Private::updateElision(const Geometry &g)
+{
+    elision.setFont(q->font(), textWidth(g));
+}
+
+void TVarnCheckListBox20::Private::updateKeyboardTip()
+{
+    updateElision(geometry());
+    if (isValid(itemIndex) && q->hasFocus() && elision.isCut(itemIndex)) {
+        const QRect cell = q->itemRect(itemIndex);
+        QToolTip::showText(q->mapToGlobal(cell.bottomLeft()), items[itemIndex].text, q, cell);
+        keyboardTipShown = true;
+    } else {
+        hideKeyboardTip();
+    }
+}
+
+void TVarnCheckListBox20::Private::hideKeyboardTip()
+{
+    if (!keyboardTipShown)
+        return;
+    keyboardTipShown = false;
+    QToolTip::hideText();
 }
 
 void TVarnCheckListBox20::Private::relayout()
@@ -167,35 +227,12 @@ std::optional<int> TVarnCheckListBox20::Private::navigationTarget(int key) const
     return std::clamp(target, 0, last);
 }
 
-void TVarnCheckListBox20::Private::paintItem(QPainter &painter, int index, const QRect &cell,
-                                             const QStyleOptionButton &boxTemplate) const
+void TVarnCheckListBox20::Private::paintItem(QPainter &painter, const Geometry &g, int index)
 {
     const CheckListItem &item = items[index];
-    const int zone = q->checkWidth();
-
-    QStyleOptionButton box = boxTemplate;
-    box.rect = QRect(cell.left() + (zone - box.rect.width()) / 2, cell.top() + (cell.height() - box.rect.height()) / 2,
-                     box.rect.width(), box.rect.height());
-    box.state |= item.checked ? QStyle::State_On : QStyle::State_Off;
-    q->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, q);
-
-    const QRect textArea = cell.adjusted(zone, 0, 0, 0);
-    const bool current = index == itemIndex;
-    const QPalette &palette = q->palette();
-    if (current)
-        painter.fillRect(textArea, palette.highlight());
-    painter.setPen(palette.color(current ? QPalette::HighlightedText : QPalette::Text));
-    const QRect textRect = textArea.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     q->fontMetrics().elidedText(item.text, Qt::ElideRight, textRect.width()));
-
-    if (current && q->hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(q);
-        focus.rect = textArea;
-        focus.backgroundColor = palette.color(QPalette::Highlight);
-        q->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, q);
-    }
+    const CheckListItemPainter::Cell cell{cellRect(g, index), q->checkWidth(), indicatorSide(), kTextMargin};
+    const CheckListItemPainter::State state{item.checked, index == itemIndex, q->hasFocus()};
+    CheckListItemPainter::paint(painter, q->palette(), cell, state, elision.visibleText(index));
 }
 
 TVarnCheckListBox20::TVarnCheckListBox20(QWidget *parent)
@@ -208,7 +245,10 @@ TVarnCheckListBox20::TVarnCheckListBox20(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TVarnCheckListBox20::~TVarnCheckListBox20() = default;
+TVarnCheckListBox20::~TVarnCheckListBox20()
+{
+    d->hideKeyboardTip();
+}
 
 int TVarnCheckListBox20::count() const
 {
@@ -291,17 +331,15 @@ void TVarnCheckListBox20::scrollToItem(int index)
 {
     if (!d->isValid(index))
         return;
+    d->revealIndex = index;
     d->syncScrollBar();
-    const int column = index / d->geometry().rows;
-    if (column < d->firstColumn())
-        d->scrollBar->setValue(column);
-    else if (column >= d->firstColumn() + d->columns)
-        d->scrollBar->setValue(column - d->columns + 1);
 }
 
 void TVarnCheckListBox20::clear()
 {
     d->items.clear();
+    d->elision.namesChanged();
+    d->revealIndex = -1;
     d->scrollBar->setValue(0);
     d->scheduleSync();
     update();
@@ -312,6 +350,7 @@ void TVarnCheckListBox20::clear()
 void TVarnCheckListBox20::addItem(const QString &text)
 {
     d->items.push_back({text, false});
+    d->elision.namesChanged();
     d->scheduleSync();
     emit itemsChanged();
 }
@@ -321,6 +360,7 @@ void TVarnCheckListBox20::addItems(const QStringList &texts)
     d->items.reserve(d->items.size() + size_t(texts.size()));
     for (const QString &text : texts)
         d->items.push_back({text, false});
+    d->elision.namesChanged();
     d->scheduleSync();
     emit itemsChanged();
 }
@@ -349,6 +389,7 @@ void TVarnCheckListBox20::setItemHeight(int height)
 
 void TVarnCheckListBox20::changeScale(int multiplier, int divisor)
 {
+    d->scale = d->scale * multiplier / divisor;
     setItemHeight(varn::platform::FormScaling::mulDiv(itemHeight(), multiplier, divisor));
 }
 
@@ -404,18 +445,14 @@ void TVarnCheckListBox20::paintEvent(QPaintEvent *event)
     painter.fillRect(rect().adjusted(d->borderWidth, d->borderWidth, -d->borderWidth, -d->borderWidth),
                      palette().base());
     painter.setClipRect(g.client & event->rect());
-
-    QStyleOptionButton boxTemplate;
-    boxTemplate.initFrom(this);
-    boxTemplate.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    boxTemplate.rect.setSize(QSize(d->indicatorSide(), d->indicatorSide()));
+    d->updateElision(g);
 
     // Only the columns on screen, the partly visible last one included.
     const int visibleColumns = (g.client.width() + g.cellWidth - 1) / g.cellWidth;
     const int firstIndex = d->firstColumn() * g.rows;
     const int endIndex = std::min<qint64>(count(), qint64(d->firstColumn() + visibleColumns) * g.rows);
     for (int index = firstIndex; index < endIndex; ++index)
-        d->paintItem(painter, index, d->cellRect(g, index), boxTemplate);
+        d->paintItem(painter, g, index);
 }
 
 void TVarnCheckListBox20::resizeEvent(QResizeEvent *event)
@@ -440,6 +477,7 @@ void TVarnCheckListBox20::mousePressEvent(QMouseEvent *event)
         return;
     // Decided before setItemIndex, which may scroll the item.
     const bool inCheckZone = isInCheckZone(pos);
+    d->hideKeyboardTip();
     setItemIndex(index);
     if (inCheckZone && d->isValid(index)) {
         setChecked(index, !checked(index));
@@ -453,6 +491,7 @@ void TVarnCheckListBox20::keyPressEvent(QKeyEvent *event)
     bool handled = false;
     if (const std::optional<int> target = d->navigationTarget(event->key())) {
         setItemIndex(*target);
+        d->updateKeyboardTip();
         handled = true;
     }
     const QString text = event->text();
@@ -479,6 +518,26 @@ void TVarnCheckListBox20::wheelEvent(QWheelEvent *event)
         d->scrollBar->setValue(d->scrollBar->value() - steps);
     }
     event->accept();
+}
+
+void TVarnCheckListBox20::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    d->applyReveal();
+}
+
+void TVarnCheckListBox20::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // The current item looks different with the focus.
+    update();
+}
+
+void TVarnCheckListBox20::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    d->hideKeyboardTip();
+    update();
 }
 
 void TVarnCheckListBox20::changeEvent(QEvent *event)

@@ -50,8 +50,9 @@ public:
     // The existing item under pos (this widget's coordinates), -1 for none.
     Q_INVOKABLE int itemAtPos(QPoint pos) const;
     // Width of the check-box zone at the left edge of every cell: the style's
-    // check-box indicator (no taller than itemHeight - 2) plus 2 px each side,
-    // e.g. 17 px for the Fusion style at item height 15.
+    // check-box indicator, scaled with the form and no taller than
+    // itemHeight - 2, plus 2 px each side; e.g. 17 px for the Fusion style at
+    // item height 15.
     int checkWidth() const;
     // The check-box zone of the item's cell: the first checkWidth() pixels
     // from its left edge; empty for an index out of range.
@@ -74,7 +75,7 @@ public:
     int borderWidth() const;
     void setBorderWidth(int width);
 
-    // The item height scales with the form, as the font does.
+    // The item height and the check box scale with the form, as the font does.
     void changeScale(int multiplier, int divisor) override;
 
 Q_SIGNALS:
@@ -101,6 +102,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     class Private;

@@ -1,0 +1,88 @@
+#include "checklist/CheckListItemPainter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace varn::platform {
+
+namespace {
+
+QColor mix(const QColor &tone, const QColor &base, qreal amount)
+{
+    const auto channel = [amount](int toneValue, int baseValue) {
+        return qRound(toneValue * amount + baseValue * (1 - amount));
+    };
+    return QColor(channel(tone.red(), base.red()), channel(tone.green(), base.green()), channel(tone.blue(), base.blue()));
+}
+
+void paintCheckBox(QPainter &painter, const QPalette &palette, const QRectF &box, bool checked)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF outline = box.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(checked ? palette.color(QPalette::Highlight).darker(130) : CheckListItemPainter::checkBoxBorder(palette), 1));
+    painter.setBrush(checked ? palette.highlight() : palette.base());
+    painter.drawRect(outline);
+    if (checked) {
+        const qreal side = box.width();
+        QPainterPath tick;
+        tick.moveTo(box.left() + side * 0.22, box.top() + side * 0.52);
+        tick.lineTo(box.left() + side * 0.42, box.top() + side * 0.72);
+        tick.lineTo(box.left() + side * 0.78, box.top() + side * 0.28);
+        painter.setPen(QPen(palette.color(QPalette::HighlightedText), std::max(1.5, side / 7), Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(tick);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QColor CheckListItemPainter::tickedRow(const QPalette &palette)
+{
+    return mix(palette.color(QPalette::Highlight), palette.color(QPalette::Base), 0.2);
+}
+
+QColor CheckListItemPainter::unfocusedCurrent(const QPalette &palette)
+{
+    return mix(palette.color(QPalette::Highlight), palette.color(QPalette::Base), 0.45);
+}
+
+QColor CheckListItemPainter::checkBoxBorder(const QPalette &palette)
+{
+    // 60 % of the text colour: on a white base a grey of about 5.7:1.
+    return mix(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.6);
+}
+
+void CheckListItemPainter::paint(QPainter &painter, const QPalette &palette, const Cell &cell, const State &state,
+                                 const QString &text)
+{
+    if (state.checked)
+        painter.fillRect(cell.rect, tickedRow(palette));
+
+    const QRect &r = cell.rect;
+    const QRectF box(r.left() + (cell.zoneWidth - cell.boxSide) / 2, r.top() + (r.height() - cell.boxSide) / 2,
+                     cell.boxSide, cell.boxSide);
+    paintCheckBox(painter, palette, box, state.checked);
+
+    const QRect textArea = r.adjusted(cell.zoneWidth, 0, 0, 0);
+    const bool highlighted = state.current && state.focused;
+    if (highlighted) {
+        painter.fillRect(textArea, palette.highlight());
+    } else if (state.current) {
+        painter.fillRect(textArea, unfocusedCurrent(palette));
+        painter.save();
+        painter.setPen(palette.color(QPalette::Highlight));
+        painter.drawRect(textArea.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
+    painter.setPen(palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(textArea.adjusted(cell.textMargin, 0, -cell.textMargin, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+} // namespace varn::platform

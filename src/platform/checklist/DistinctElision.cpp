@@ -1,0 +1,209 @@
+#include "checklist/DistinctElision.h"
+
+#include "checklist/CheckListItem.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+namespace varn::platform {
+
+namespace {
+
+const QString ellipsis = QStringLiteral("…");
+
+qsizetype commonPrefix(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+qsizetype commonSuffix(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < n && a[a.size() - 1 - i] == b[b.size() - 1 - i])
+        ++i;
+    return i;
+}
+
+// Cut points that would split a surrogate pair are no cut points.
+bool cutsPair(QStringView name, qsizetype at)
+{
+    return at > 0 && at < name.size() && name[at - 1].isHighSurrogate() && name[at].isLowSurrogate();
+}
+
+// Widths of a name's first (or last) k characters, for every k whose
+// width stays within limit: index k holds the width of k characters.
+std::vector<int> runningWidths(const QFontMetrics &metrics, QStringView name, int limit, bool fromTheEnd)
+{
+    std::vector<int> widths{0};
+    int width = 0;
+    qsizetype taken = 0;
+    while (taken < name.size()) {
+        qsizetype step = 1;
+        const qsizetype at = fromTheEnd ? name.size() - 1 - taken : taken;
+        if (fromTheEnd ? name[at].isLowSurrogate() && at > 0 : name[at].isHighSurrogate() && at + 1 < name.size())
+            step = 2;
+        const QStringView character = fromTheEnd ? name.sliced(at - step + 1, step) : name.sliced(at, step);
+        width += metrics.horizontalAdvance(character.toString());
+        if (width > limit)
+            break;
+        for (qsizetype i = 1; i < step; ++i)
+            widths.push_back(-1); // inside a pair: no cut here
+        widths.push_back(width);
+        taken += step;
+    }
+    return widths;
+}
+
+} // namespace
+
+class DistinctElision::Private
+{
+public:
+    explicit Private(const std::vector<CheckListItem> &listItems)
+        : items(listItems)
+    {
+    }
+
+    void forgetTexts()
+    {
+        texts.assign(items.size(), std::nullopt);
+    }
+    void ensureOrder();
+    QString elide(int index);
+
+    const std::vector<CheckListItem> &items;
+    QFont font;
+    int width = 0;
+    std::vector<std::optional<QString>> texts;
+
+    // The items in the order of their names, each item's place in it, and
+    // the common prefix of each name with the next one in that order.
+    std::vector<int> order;
+    std::vector<int> place;
+    std::vector<qsizetype> nextPrefix;
+};
+
+void DistinctElision::Private::ensureOrder()
+{
+    if (order.size() == items.size())
+        return;
+    order.resize(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [this](int a, int b) { return items[a].text < items[b].text; });
+    place.resize(items.size());
+    nextPrefix.assign(items.size(), 0);
+    for (size_t i = 0; i < order.size(); ++i) {
+        place[order[i]] = int(i);
+        if (i + 1 < order.size())
+            nextPrefix[i] = commonPrefix(items[order[i]].text, items[order[i + 1]].text);
+    }
+}
+
+QString DistinctElision::Private::elide(int index)
+{
+    const QString &name = items[index].text;
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(name) <= width)
+        return name;
+    const int room = width - metrics.horizontalAdvance(ellipsis);
+    if (room <= 0)
+        return ellipsis;
+    const std::vector<int> prefixWidths = runningWidths(metrics, name, room, false);
+    const std::vector<int> suffixWidths = runningWidths(metrics, name, room, true);
+    // The longest end that fits beside a beginning of k characters.
+    const auto suffixFor = [&](qsizetype k) {
+        qsizetype s = qsizetype(suffixWidths.size()) - 1;
+        while (s > 0 && (suffixWidths[s] < 0 || prefixWidths[k] + suffixWidths[s] > room || k + s >= name.size()
+                         || cutsPair(name, name.size() - s)))
+            --s;
+        return s;
+    };
+
+    // From the longest beginning down, the names that share at least the
+    // first k characters are a run of the sorted order around this name;
+    // this name's end must then reach past the end it shares with any of them.
+    ensureOrder();
+    const int at = place[index];
+    int left = at;
+    int right = at;
+    qsizetype leftShared = name.size();
+    qsizetype rightShared = name.size();
+    qsizetype endToPass = 0;
+    const auto take = [&](int other) {
+        const QString &otherName = items[order[other]].text;
+        if (otherName != name)
+            endToPass = std::max(endToPass, commonSuffix(name, otherName) + 1);
+    };
+    qsizetype balanced = 0;
+    std::optional<qsizetype> best;
+    for (qsizetype k = qsizetype(prefixWidths.size()) - 1; k >= 1; --k) {
+        if (prefixWidths[k] < 0 || cutsPair(name, k))
+            continue;
+        if (balanced == 0 && 2 * prefixWidths[k] <= room)
+            balanced = k;
+        while (left > 0 && std::min(leftShared, nextPrefix[left - 1]) >= k) {
+            leftShared = std::min(leftShared, nextPrefix[left - 1]);
+            take(--left);
+        }
+        while (right + 1 < int(order.size()) && std::min(rightShared, nextPrefix[right]) >= k) {
+            rightShared = std::min(rightShared, nextPrefix[right]);
+            take(++right);
+        }
+        const qsizetype s = suffixFor(k);
+        if (s >= 1 && s >= endToPass) {
+            // Of the splits that tell this name apart, the most even one.
+            if (!best || std::abs(2 * prefixWidths[k] - room) < std::abs(2 * prefixWidths[*best] - room))
+                best = k;
+        }
+    }
+    const qsizetype k = best.value_or(std::max<qsizetype>(balanced, 1));
+    return name.left(k) + ellipsis + name.right(suffixFor(k));
+}
+
+DistinctElision::DistinctElision(const std::vector<CheckListItem> &items)
+    : d(std::make_unique<Private>(items))
+{
+}
+
+DistinctElision::~DistinctElision() = default;
+
+void DistinctElision::namesChanged()
+{
+    // Both are empty again after the first of many additions in a row.
+    d->order.clear();
+    d->texts.clear();
+}
+
+void DistinctElision::setFont(const QFont &font, int width)
+{
+    if (font == d->font && width == d->width)
+        return;
+    d->font = font;
+    d->width = width;
+    d->forgetTexts();
+}
+
+const QString &DistinctElision::visibleText(int index)
+{
+    if (d->texts.size() != d->items.size())
+        d->forgetTexts();
+    std::optional<QString> &text = d->texts[index];
+    if (!text)
+        text = d->elide(index);
+    return *text;
+}
+
+bool DistinctElision::isCut(int index)
+{
+    return visibleText(index) != d->items[index].text;
+}
+
+} // namespace varn::platform

@@ -1,0 +1,119 @@
+#include "checklist/CheckListItem.h"
+#include "checklist/DistinctElision.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+#include <vector>
+
+using namespace varn::platform;
+
+namespace {
+
+const QString ellipsis = QStringLiteral("…");
+
+} // namespace
+
+class TestDistinctElision : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void visibleTexts_data();
+    void visibleTexts();
+    void followsTheNamesAndTheWidth();
+};
+
+void TestDistinctElision::visibleTexts_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("room");             // the width of this text is the width available
+    QTest::addColumn<QStringList>("mustKeep");     // per name: a part that must stay in view, or ""
+
+    const QStringList cephalosporins{QStringLiteral("头孢呋辛(K-B法)"), QStringLiteral("头孢他啶(K-B法)"),
+                                     QStringLiteral("头孢呋辛(MIC法)"), QStringLiteral("头孢呋辛(E-test法)")};
+    QTest::newRow("differing at the beginning and at the end") << cephalosporins << QStringLiteral("头孢呋辛(K-B")
+                                                                << QStringList{"B法)", "他", "IC法)", "st法)"};
+    QTest::newRow("differing at the end only")
+        << QStringList{QStringLiteral("平均红细胞血红蛋白含量"), QStringLiteral("平均红细胞血红蛋白浓度")}
+        << QStringLiteral("平均红细胞血") << QStringList{"含量", "浓度"};
+    QTest::newRow("differing in the middle")
+        << QStringList{QStringLiteral("子宫附件彩超(经腹)检查"), QStringLiteral("子宫附件彩超(经阴道)检查")}
+        << QStringLiteral("子宫附件彩超(经") << QStringList{"", ""};
+    QTest::newRow("names that fit") << QStringList{QStringLiteral("血常规"), QStringLiteral("尿常规")}
+                                    << QStringLiteral("血常规血常规") << QStringList{"血常规", "尿常规"};
+    QTest::newRow("equal names")
+        << QStringList{QStringLiteral("天门冬氨酸氨基转移酶"), QStringLiteral("天门冬氨酸氨基转移酶"), QStringLiteral("天门冬氨酸")}
+        << QStringLiteral("天门冬氨酸") << QStringList{"", "", "天门冬氨酸"};
+    QTest::newRow("one name a beginning of the other")
+        << QStringList{QStringLiteral("CT头颅平扫"), QStringLiteral("CT头颅平扫+增强扫描")} << QStringLiteral("CT头颅平扫")
+        << QStringList{"CT头颅平扫", "描"};
+    QTest::newRow("Latin names") << QStringList{QStringLiteral("Haemoglobin A1c (HPLC)"), QStringLiteral("Haemoglobin A1c (IFCC)")}
+                                 << QStringLiteral("Haemoglobin A") << QStringList{"PLC)", "FCC)"};
+    QTest::newRow("a character outside the BMP")
+        << QStringList{QStringLiteral("检查\U00020000项目甲乙丙丁"), QStringLiteral("检查\U00020000项目甲乙丙戊")}
+        << QStringLiteral("检查项目甲") << QStringList{"丁", "戊"};
+}
+
+void TestDistinctElision::visibleTexts()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, room);
+    QFETCH(QStringList, mustKeep);
+
+    std::vector<CheckListItem> items;
+    for (const QString &name : names)
+        items.push_back({name, false});
+    QFont font = QFont();
+    font.setPixelSize(15);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(room);
+    DistinctElision elision(items);
+    elision.setFont(font, width);
+
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names[i];
+        const QString shown = elision.visibleText(i);
+        QCOMPARE(elision.isCut(i), shown != name);
+        if (!elision.isCut(i)) {
+            QVERIFY(metrics.horizontalAdvance(name) <= width);
+        } else {
+            // Its beginning and its end around the ellipsis, within the width.
+            const qsizetype at = shown.indexOf(ellipsis);
+            QVERIFY2(at > 0 && at < shown.size() - 1, qPrintable(shown));
+            QVERIFY2(name.startsWith(shown.left(at)), qPrintable(shown));
+            QVERIFY2(name.endsWith(shown.mid(at + 1)), qPrintable(shown));
+            QVERIFY2(!shown.left(at).back().isHighSurrogate() && !shown.mid(at + 1).front().isLowSurrogate(), qPrintable(shown));
+            QVERIFY2(metrics.horizontalAdvance(shown) <= width + 1, qPrintable(shown));
+        }
+        if (!mustKeep[i].isEmpty())
+            QVERIFY2(shown.contains(mustKeep[i]), qPrintable(shown));
+        for (int j = 0; j < i; ++j) {
+            const bool sameName = names[j] == name;
+            QVERIFY2((elision.visibleText(j) == shown) == sameName, qPrintable(shown));
+        }
+    }
+}
+
+void TestDistinctElision::followsTheNamesAndTheWidth()
+{
+    std::vector<CheckListItem> items{{QStringLiteral("平均红细胞血红蛋白含量"), false}};
+    QFont font;
+    font.setPixelSize(15);
+    const QFontMetrics metrics(font);
+    DistinctElision elision(items);
+    elision.setFont(font, metrics.horizontalAdvance(QStringLiteral("平均红细胞血")));
+    QVERIFY(elision.isCut(0));
+
+    elision.setFont(font, metrics.horizontalAdvance(items[0].text));
+    QVERIFY(!elision.isCut(0));
+
+    items.push_back({QStringLiteral("平均红细胞血红蛋白浓度"), false});
+    elision.namesChanged();
+    elision.setFont(font, metrics.horizontalAdvance(QStringLiteral("平均红细胞血")));
+    QVERIFY(elision.visibleText(0).endsWith(QStringLiteral("含量")));
+    QVERIFY(elision.visibleText(1).endsWith(QStringLiteral("浓度")));
+}
+
+QTEST_MAIN(TestDistinctElision)
+#include "tst_distinctelision.moc"
