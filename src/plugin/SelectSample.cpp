@@ -1,40 +1,24 @@
 #include "SelectSample.h"
 
-#include "IntegerText.h"
 #include "PickerUse.h"
 #include "SelectionText.h"
+#include "WindowPlacement.h"
 
 #include "checklist/TVarnCheckListBox20.h"
 #include "forms/Application.h"
 #include "forms/FormScaling.h"
+#include "forms/WindowSystem.h"
 #include "skin/TsuiButton.h"
 #include "skin/TsuiForm.h"
 
 #include <QPushButton>
 
-#include <algorithm>
+#include <array>
 
 using namespace varn::platform;
 using namespace varn::picker;
 
 namespace {
-
-const QString placementSection = QStringLiteral("选择检查收费项目");
-
-// The placement keys in the order they are read and written.
-struct PlacementKey {
-    QString key;
-    int fallback;
-    int (*read)(const QRect &);
-    void (*apply)(QRect &, int);
-};
-
-const PlacementKey placementKeys[] = {
-    {QStringLiteral("FormLeft"), 200, [](const QRect &r) { return r.left(); }, [](QRect &r, int v) { r.moveLeft(v); }},
-    {QStringLiteral("FormTop"), 150, [](const QRect &r) { return r.top(); }, [](QRect &r, int v) { r.moveTop(v); }},
-    {QStringLiteral("FormWidth"), 630, [](const QRect &r) { return r.width(); }, [](QRect &r, int v) { r.setWidth(v); }},
-    {QStringLiteral("FormHeight"), 433, [](const QRect &r) { return r.height(); }, [](QRect &r, int v) { r.setHeight(v); }},
-};
 
 } // namespace
 
@@ -125,31 +109,38 @@ void TFormSelectSample::FormCreate()
     Common.create();
     DataCtrl.create();
     Settings.create();
-    FormScaling::scaleBy(this, FormScaling::percentForScreenWidth(FormScaling::primaryScreenWidth()), 100);
+    ScalePercent = FormScaling::percentForScreenWidth(FormScaling::primaryScreenWidth());
+    FormScaling::scaleBy(this, ScalePercent, 100);
     suiForm1->setUIStyle(uiStyleFromNumber(BaseInfo.displayStyle()));
 }
 
 void TFormSelectSample::FormShow()
 {
-    for (const PlacementKey &placement : placementKeys) {
-        // Qt's rectangle arithmetic overflows near the ends of the int range,
-        // and no window system reaches past QWIDGETSIZE_MAX.
-        const int value = std::clamp(textToInt(Common.iniInfo(placementSection, placement.key), placement.fallback),
-                                     -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        QRect r = geometry();
-        placement.apply(r, value);
-        // The window's minimum size holds whatever was stored.
-        r.setSize(r.size().expandedTo(minimumSize()));
-        setGeometry(r);
+    std::array<QString, 4> stored;
+    for (const WindowPlacement::Key key : WindowPlacement::keys)
+        stored[key] = Common.iniInfo(WindowPlacement::section(), WindowPlacement::keyName(key));
+    QRect placement = WindowPlacement::fromStored(stored, ScalePercent);
+    // The window's minimum size holds whatever was stored, and no window
+    // is larger than the desktop.
+    placement.setSize(placement.size().expandedTo(minimumSize()).boundedTo(maximumSize()));
+    if (WindowSystem::canPlaceTopLevelWindows()) {
+        setGeometry(WindowPlacement::broughtOnScreen(placement, WindowSystem::availableGeometries()));
+    } else {
+        // The compositor decides where the window goes; the stored place
+        // is kept for the desktops that can use it.
+        resize(placement.size());
+        PositionAtShow = placement.topLeft();
     }
     LoadItems();
 }
 
 void TFormSelectSample::FormClose()
 {
-    const QRect r = geometry();
-    for (const PlacementKey &placement : placementKeys)
-        Common.setIniInfo(placementSection, placement.key, placement.read(r));
+    QRect placement = geometry();
+    if (!WindowSystem::canPlaceTopLevelWindows())
+        placement.moveTopLeft(PositionAtShow);
+    for (const WindowPlacement::Key key : WindowPlacement::keys)
+        Common.setIniInfo(WindowPlacement::section(), WindowPlacement::keyName(key), WindowPlacement::valueOf(placement, key));
 }
 
 void TFormSelectSample::FormKeyDown(int key)

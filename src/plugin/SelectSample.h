@@ -84,6 +84,10 @@ private:
     qint32 InstId = 0;
     QString SelectedText;
     QString InitialText;
+    // The factor the dialog was scaled by, which the placement's defaults follow.
+    int ScalePercent = 100;
+    // Where a compositor that places windows itself leaves the stored place.
+    QPoint PositionAtShow;
 };
 
 #endif

@@ -3,9 +3,11 @@
 // once per screen width; VARN_EXPECTED_PERCENT says what it should scale by.
 #include "PickerFixture.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Picker;
@@ -26,6 +28,7 @@ class PickerScalingTest : public PickerTestCase
 private Q_SLOTS:
     void scalesByScreenWidth();
     void aLiveDialogIsNotScaledAgain();
+    void placementDefaultsScaleAsTheControls();
 };
 
 void PickerScalingTest::scalesByScreenWidth()
@@ -63,6 +66,29 @@ void PickerScalingTest::aLiveDialogIsNotScaledAgain()
     QVERIFY(FreeVarnImeWindow());
     QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
     QCOMPARE(button("btnSure")->geometry(), buttonGeometry);
+}
+
+// Nothing stored: the window takes the design-time placement scaled as the
+// controls are, within the desktop, and saves what it has.
+void PickerScalingTest::placementDefaultsScaleAsTheControls()
+{
+    const int percent = qEnvironmentVariableIntValue("VARN_EXPECTED_PERCENT");
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+    const QRect expected(scaled(200, percent), scaled(150, percent), std::min(scaled(630, percent), desktop.width()),
+                         std::min(scaled(433, percent), desktop.height()));
+
+    TargetEdit target(0);
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    QCOMPARE(window()->geometry(), expected);
+    // The list, anchored to all sides, takes what the window gained over its design size.
+    QCOMPARE(list().widget()->width(), scaled(609, percent) + expected.width() - scaled(628, percent));
+    window()->close();
+    const QString section = QStringLiteral("选择检查收费项目");
+    QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.setIniInfo")),
+             QStringList({QStringLiteral("Varn.Common.setIniInfo(%1,FormLeft,%2)").arg(section).arg(expected.left()),
+                          QStringLiteral("Varn.Common.setIniInfo(%1,FormTop,%2)").arg(section).arg(expected.top()),
+                          QStringLiteral("Varn.Common.setIniInfo(%1,FormWidth,%2)").arg(section).arg(expected.width()),
+                          QStringLiteral("Varn.Common.setIniInfo(%1,FormHeight,%2)").arg(section).arg(expected.height())}));
 }
 
 QTEST_MAIN(PickerScalingTest)

@@ -2,6 +2,8 @@
 // written on every close, in a fixed order of keys.
 #include "PickerFixture.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 using namespace Picker;
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void savedOnEveryClose_data();
     void savedOnEveryClose();
     void savedWhenModelessClosesAndReadOnEveryShow();
+    void aWindowNoScreenShowsIsBroughtBack_data();
+    void aWindowNoScreenShowsIsBroughtBack();
 };
 
 void PlacementTest::restoredOnShow_data()
@@ -127,6 +131,57 @@ void PlacementTest::savedWhenModelessClosesAndReadOnEveryShow()
     QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
     QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.IniInfo")).size(), 8);
     QCOMPARE(window()->geometry(), moved);
+}
+
+void PlacementTest::aWindowNoScreenShowsIsBroughtBack_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("shown");
+
+    // This test runs once on a screen of 1024 x 768 and once with a second
+    // screen of 1280 x 1024 to its right.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() == 1) {
+        QCOMPARE(screens.first()->availableGeometry(), QRect(0, 0, 1024, 768));
+        QTest::newRow("negative position, still shown") << QRect(-40, -25, 630, 433) << QRect(-40, -25, 630, 433);
+        QTest::newRow("50 px shown at the right") << QRect(974, 100, 630, 433) << QRect(974, 100, 630, 433);
+        QTest::newRow("50 px shown at the bottom") << QRect(100, 718, 630, 433) << QRect(100, 718, 630, 433);
+        QTest::newRow("49 px shown at the right") << QRect(975, 100, 630, 433) << QRect(394, 100, 630, 433);
+        QTest::newRow("far right and below") << QRect(5000, 5000, 630, 433) << QRect(394, 335, 630, 433);
+        QTest::newRow("far left and above") << QRect(-5000, -5000, 630, 433) << QRect(0, 0, 630, 433);
+        QTest::newRow("where a second screen was") << QRect(1300, 200, 700, 500) << QRect(324, 200, 700, 500);
+        QTest::newRow("below, and taller than the screen") << QRect(10, 2000, 630, 2000) << QRect(10, 0, 630, 768);
+    } else {
+        QCOMPARE(screens.size(), 2);
+        QCOMPARE(screens.at(1)->availableGeometry(), QRect(1024, 0, 1280, 1024));
+        QTest::newRow("on the second screen") << QRect(1300, 300, 630, 433) << QRect(1300, 300, 630, 433);
+        QTest::newRow("across both screens") << QRect(800, 100, 630, 433) << QRect(800, 100, 630, 433);
+        QTest::newRow("below the second screen") << QRect(1300, 5000, 630, 433) << QRect(1300, 591, 630, 433);
+        QTest::newRow("right of the second screen") << QRect(9000, 100, 630, 433) << QRect(1674, 100, 630, 433);
+        QTest::newRow("left of the first screen") << QRect(-3000, 100, 630, 433) << QRect(0, 100, 630, 433);
+    }
+}
+
+// Every placement that shows at least 50 x 50 pixels on some screen is
+// applied as stored; one that no screen shows, from a monitor that is gone,
+// is moved onto the nearest screen, so a modal picker is never out of sight.
+void PlacementTest::aWindowNoScreenShowsIsBroughtBack()
+{
+    QFETCH(QRect, stored);
+    QFETCH(QRect, shown);
+
+    const int values[] = {stored.left(), stored.top(), stored.width(), stored.height()};
+    for (int i = 0; i < 4; ++i)
+        recorder()->setIniValue(section, keys.at(i), QString::number(values[i]));
+    TargetEdit target(1);
+    QRect during;
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        during = window()->geometry();
+        QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+    }));
+    QCOMPARE(during, shown);
+    // What the window had is what is saved.
+    QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.setIniInfo")), writesOf(shown));
 }
 
 QTEST_MAIN(PlacementTest)

@@ -244,10 +244,11 @@ void HostileDataTest::oddSettingsValues_data()
     QTest::newRow("millions of pixels high") << QStringLiteral("FormHeight") << QVariant(QStringLiteral("3000000"))
                                              << QRect(200, 150, 630, desktop.height()) << QString();
     QTest::newRow("smallest width") << width << QVariant(intMin) << QRect(200, 150, 150, 433) << QString();
-    // Positions stop where no window system reaches, far from overflowing.
-    QTest::newRow("largest left") << left << QVariant(QString::number(intMax)) << QRect(QWIDGETSIZE_MAX, 150, 630, 433) << QString();
-    QTest::newRow("smallest left") << left << QVariant(intMin) << QRect(-QWIDGETSIZE_MAX, 150, 630, 433) << QString();
-    QTest::newRow("smallest top") << QStringLiteral("FormTop") << QVariant(intMin) << QRect(200, -QWIDGETSIZE_MAX, 630, 433) << QString();
+    // Positions stop where no window system reaches, far from overflowing,
+    // and a window that no screen shows is brought back onto the screen.
+    QTest::newRow("largest left") << left << QVariant(QString::number(intMax)) << QRect(desktop.width() - 630, 150, 630, 433) << QString();
+    QTest::newRow("smallest left") << left << QVariant(intMin) << QRect(0, 150, 630, 433) << QString();
+    QTest::newRow("smallest top") << QStringLiteral("FormTop") << QVariant(intMin) << QRect(200, 0, 630, 433) << QString();
     QTest::newRow("sign only") << width << QVariant(QStringLiteral("+")) << fallback << QString();
     QTest::newRow("minus zero") << left << QVariant(QStringLiteral("-0")) << QRect(0, 150, 630, 433) << QString();
     QTest::newRow("float") << width << QVariant(700.5) << fallback << QString();

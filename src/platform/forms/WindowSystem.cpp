@@ -1,0 +1,22 @@
+#include "forms/WindowSystem.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace varn::platform {
+
+bool WindowSystem::canPlaceTopLevelWindows()
+{
+    static const bool canPlace = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return canPlace;
+}
+
+QList<QRect> WindowSystem::availableGeometries()
+{
+    QList<QRect> geometries;
+    for (const QScreen *screen : QGuiApplication::screens())
+        geometries.append(screen->availableGeometry());
+    return geometries;
+}
+
+} // namespace varn::platform
