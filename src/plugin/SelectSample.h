@@ -68,6 +68,7 @@ private:
     void lstcbSampleDetailClickCheck(int index);
 
     void tickItemsNamedIn(const QString &selection);
+    void revealFirstTicked();
     void toggle(int index);
     bool InCheckZone(QPoint pos, int index) const;
 

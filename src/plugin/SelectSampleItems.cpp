@@ -23,6 +23,7 @@ void TFormSelectSample::LoadItems()
         names.append(cdsSample->asText(examName));
     lstcbSampleDetail->addItems(names);
     tickItemsNamedIn(InitialText);
+    revealFirstTicked();
 }
 
 void TFormSelectSample::tickItemsNamedIn(const QString &selection)
@@ -36,5 +37,18 @@ void TFormSelectSample::tickItemsNamedIn(const QString &selection)
     for (int i = 0; i < count; ++i) {
         if (names.contains(lstcbSampleDetail->item(i)))
             lstcbSampleDetail->setChecked(i, true);
+    }
+}
+
+void TFormSelectSample::revealFirstTicked()
+{
+    // What was picked before is in view when the picker opens again; the
+    // current item stays as it is.
+    const int count = lstcbSampleDetail->count();
+    for (int i = 0; i < count; ++i) {
+        if (lstcbSampleDetail->checked(i)) {
+            lstcbSampleDetail->scrollToItem(i);
+            return;
+        }
     }
 }

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void listFollowsTheDatabaseBetweenShows();
     void failuresReachTheGuard_data();
     void failuresReachTheGuard();
+    void firstTickedItemInView_data();
+    void firstTickedItemInView();
 };
 
 void LoadItemsTest::ticksFromInitialText_data()
@@ -131,6 +133,38 @@ void LoadItemsTest::failuresReachTheGuard()
     QVERIFY2(prompts.first().contains(message), qPrintable(prompts.first()));
     QCOMPARE(target.text(), QStringLiteral("原文"));
     QVERIFY(!window());
+}
+
+void LoadItemsTest::firstTickedItemInView_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("inView"); // -1: the first column stays in view
+
+    QTest::newRow("first ticked far down the list") << "项目200;项目230" << 200;
+    QTest::newRow("first ticked in the first columns") << "项目3;项目230" << 3;
+    QTest::newRow("the last item") << "项目240" << 240;
+    QTest::newRow("nothing ticked") << "" << -1;
+}
+
+// On reopening, what was picked before is in view; the current item stays as it is.
+void LoadItemsTest::firstTickedItemInView()
+{
+    QFETCH(QString, text);
+    QFETCH(int, inView);
+
+    QStringList names;
+    for (int i = 0; i < 241; ++i)
+        names << QStringLiteral("项目%1").arg(i);
+    recorder()->setPacket(packetOf(names));
+    TargetEdit target(1, text);
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        const ListProbe list = Picker::list();
+        QWidget *widget = list.widget();
+        QCOMPARE(list.itemIndex(), -1);
+        const QRect shown = widget->rect().adjusted(1, 1, -1, -1);
+        QVERIFY(shown.contains(list.itemRect(inView >= 0 ? inView : 0)));
+        QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+    }));
 }
 
 QTEST_MAIN(LoadItemsTest)
