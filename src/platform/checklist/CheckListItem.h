@@ -1,6 +1,8 @@
 #ifndef VARN_PLATFORM_CHECKLISTITEM_H
 #define VARN_PLATFORM_CHECKLISTITEM_H
 
+#include "pinyin/Pinyin.h"
+
 #include <QString>
 
 namespace varn::platform {
@@ -9,8 +11,17 @@ namespace varn::platform {
 // the list keeps beside it to find and present it.
 struct CheckListItem
 {
+    CheckListItem(const QString &name, bool ticked = false)
+        : text(name)
+        , checked(ticked)
+        , keys(searchKeysOf(name))
+    {
+    }
+
     QString text;
     bool checked = false;
+    // What typing finds the item by, besides its text.
+    SearchKeys keys;
 };
 
 } // namespace varn::platform

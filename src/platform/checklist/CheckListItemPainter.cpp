@@ -1,5 +1,6 @@
 #include "checklist/CheckListItemPainter.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -81,8 +82,21 @@ void CheckListItemPainter::paint(QPainter &painter, const QPalette &palette, con
         painter.restore();
     }
     painter.setPen(palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(textArea.adjusted(cell.textMargin, 0, -cell.textMargin, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    const QRect textRect = textArea.adjusted(cell.textMargin, 0, -cell.textMargin, 0);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    if (const auto [start, length] = state.matched; length > 0) {
+        const QFontMetrics metrics = painter.fontMetrics();
+        const int left = textRect.left() + metrics.horizontalAdvance(text.left(start));
+        // Just below the baseline, where text centred in the cell has it,
+        // and within the cell, which a Song face fills.
+        const int thickness = std::max(1, metrics.height() / 8);
+        const int y = std::min(textRect.bottom() - thickness / 2,
+                               textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent() + 1);
+        painter.save();
+        painter.setPen(QPen(painter.pen().color(), thickness, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(left, y, std::min(textRect.right(), left + metrics.horizontalAdvance(text.mid(start, length))), y);
+        painter.restore();
+    }
 }
 
 } // namespace varn::platform

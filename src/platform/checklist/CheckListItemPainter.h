@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QRect>
 
+#include <utility>
+
 class QPainter;
 class QPalette;
 class QString;
@@ -32,6 +34,8 @@ struct State
     bool checked = false;
     bool current = false;
     bool focused = false; // the list has the focus
+    // Characters of the text to underline, as (start, length): what typing matched.
+    std::pair<qsizetype, qsizetype> matched{0, 0};
 };
 
 void paint(QPainter &painter, const QPalette &palette, const Cell &cell, const State &state, const QString &text);

@@ -3,11 +3,15 @@
 #include "checklist/CheckListItem.h"
 #include "checklist/CheckListItemPainter.h"
 #include "checklist/DistinctElision.h"
+#include "checklist/TypeAhead.h"
 
 #include "forms/FormScaling.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +29,8 @@ namespace {
 
 constexpr int kCheckMargin = 2;
 constexpr int kTextMargin = 2;
+constexpr int kIndicatorPadding = 3;
+const QString ellipsis = QStringLiteral("…");
 
 using varn::platform::CheckListItem;
 namespace CheckListItemPainter = varn::platform::CheckListItemPainter;
@@ -73,6 +79,20 @@ public:
     void updateKeyboardTip();
     void hideKeyboardTip();
 
+    // Type-ahead: text typed or committed by an input method extends the
+    // search text and moves the current item to what it finds.
+    void searchTyped(QStringView text);
+    void searchBack();
+    void endSearch();
+    void moveByTyping(int found);
+    bool searchShown() const { return typeAhead.isActive() || !preedit.isEmpty(); }
+    // The search text and what an input method is composing, in a corner
+    // of the list that does not cover the current item.
+    QRect searchIndicatorRect(const Geometry &g) const;
+    void paintSearchIndicator(QPainter &painter, const Geometry &g) const;
+    // The characters of the current item's painted text that the search matches.
+    std::pair<qsizetype, qsizetype> matchedInVisibleText(int index);
+
     TVarnCheckListBox20 *const q;
     QScrollBar *const scrollBar;
     std::vector<CheckListItem> items;
@@ -80,6 +100,10 @@ public:
     int itemIndex = -1;
     int revealIndex = -1;
     bool keyboardTipShown = false;
+    varn::platform::TypeAhead typeAhead{items};
+    QElapsedTimer sinceTyped;
+    QBasicTimer searchExpiry;
+    QString preedit;
     int columns = 4;
     int itemHeight = 15;
     QColor borderColor{104, 104, 104};
@@ -189,6 +213,99 @@ void TVarnCheckListBox20::Private::updateKeyboardTip()
     }
 }
 
+void TVarnCheckListBox20::Private::searchTyped(QStringView text)
+{
+    const bool afterPause = !sinceTyped.isValid() || sinceTyped.elapsed() > QApplication::keyboardInputInterval();
+    sinceTyped.start();
+    moveByTyping(typeAhead.type(text, itemIndex, afterPause));
+}
+
+void TVarnCheckListBox20::Private::searchBack()
+{
+    sinceTyped.start();
+    moveByTyping(typeAhead.backspace(itemIndex));
+}
+
+void TVarnCheckListBox20::Private::moveByTyping(int found)
+{
+    if (typeAhead.isActive())
+        searchExpiry.start(QApplication::keyboardInputInterval(), q);
+    else
+        searchExpiry.stop();
+    if (found >= 0) {
+        q->setItemIndex(found);
+        updateKeyboardTip();
+    }
+    q->update();
+}
+
+void TVarnCheckListBox20::Private::endSearch()
+{
+    searchExpiry.stop();
+    if (!typeAhead.isActive())
+        return;
+    typeAhead.reset();
+    q->update();
+}
+
+QRect TVarnCheckListBox20::Private::searchIndicatorRect(const Geometry &g) const
+{
+    const QString shown = typeAhead.text() + preedit;
+    const QSize size(q->fontMetrics().horizontalAdvance(shown) + 2 * kIndicatorPadding + 2, itemHeight + 2);
+    const QRect area = g.client.adjusted(1, 1, -1, -1);
+    const QRect current = isValid(itemIndex) ? cellRect(g, itemIndex) : QRect();
+    // Bottom right, else top right, else bottom left: never over the current item.
+    for (const QPoint corner : {QPoint(area.right() - size.width() + 1, area.bottom() - size.height() + 1),
+                                QPoint(area.right() - size.width() + 1, area.top()),
+                                QPoint(area.left(), area.bottom() - size.height() + 1)}) {
+        const QRect rect(corner, size);
+        if (!rect.intersects(current))
+            return rect;
+    }
+    return QRect(QPoint(area.right() - size.width() + 1, area.bottom() - size.height() + 1), size);
+}
+
+void TVarnCheckListBox20::Private::paintSearchIndicator(QPainter &painter, const Geometry &g) const
+{
+    const QRect rect = searchIndicatorRect(g);
+    const QPalette &palette = q->palette();
+    painter.save();
+    painter.setClipRect(g.client);
+    painter.fillRect(rect, palette.toolTipBase());
+    painter.setPen(palette.color(QPalette::Highlight));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.setPen(palette.color(QPalette::ToolTipText));
+    const QRect textRect = rect.adjusted(kIndicatorPadding + 1, 0, -kIndicatorPadding - 1, 0);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, typeAhead.text() + preedit);
+    if (!preedit.isEmpty()) {
+        // What the input method is composing is underlined, as input fields show it.
+        const QFontMetrics metrics = q->fontMetrics();
+        const int left = textRect.left() + metrics.horizontalAdvance(typeAhead.text());
+        const int y = std::min(textRect.bottom(), textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent() + 1);
+        painter.drawLine(left, y, left + metrics.horizontalAdvance(preedit), y);
+    }
+    painter.restore();
+}
+
+std::pair<qsizetype, qsizetype> TVarnCheckListBox20::Private::matchedInVisibleText(int index)
+{
+    const auto [start, length] = typeAhead.matchedPart(index);
+    if (length == 0)
+        return {0, 0};
+    const QString &name = items[index].text;
+    const QString &shown = elision.visibleText(index);
+    if (shown == name)
+        return {start, length};
+    // A cut name shows its beginning and its end around the ellipsis.
+    const qsizetype kept = shown.indexOf(ellipsis);
+    const qsizetype endKept = shown.size() - kept - 1;
+    if (start + length <= kept)
+        return {start, length};
+    if (start >= name.size() - endKept)
+        return {start - (name.size() - endKept) + kept + 1, length};
+    return {0, 0};
+}
+
 void TVarnCheckListBox20::Private::hideKeyboardTip()
 {
     if (!keyboardTipShown)
@@ -231,7 +348,9 @@ void TVarnCheckListBox20::Private::paintItem(QPainter &painter, const Geometry &
 {
     const CheckListItem &item = items[index];
     const CheckListItemPainter::Cell cell{cellRect(g, index), q->checkWidth(), indicatorSide(), kTextMargin};
-    const CheckListItemPainter::State state{item.checked, index == itemIndex, q->hasFocus()};
+    const bool current = index == itemIndex;
+    const CheckListItemPainter::State state{item.checked, current, q->hasFocus(),
+                                            current ? matchedInVisibleText(index) : std::pair<qsizetype, qsizetype>{}};
     CheckListItemPainter::paint(painter, q->palette(), cell, state, elision.visibleText(index));
 }
 
@@ -243,6 +362,8 @@ TVarnCheckListBox20::TVarnCheckListBox20(QWidget *parent)
     setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Typing by an input method (fcitx, ibus) finds items too.
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 TVarnCheckListBox20::~TVarnCheckListBox20()
@@ -339,6 +460,7 @@ void TVarnCheckListBox20::clear()
 {
     d->items.clear();
     d->elision.namesChanged();
+    d->endSearch();
     d->revealIndex = -1;
     d->scrollBar->setValue(0);
     d->scheduleSync();
@@ -453,6 +575,8 @@ void TVarnCheckListBox20::paintEvent(QPaintEvent *event)
     const int endIndex = std::min<qint64>(count(), qint64(d->firstColumn() + visibleColumns) * g.rows);
     for (int index = firstIndex; index < endIndex; ++index)
         d->paintItem(painter, g, index);
+    if (d->searchShown())
+        d->paintSearchIndicator(painter, g);
 }
 
 void TVarnCheckListBox20::resizeEvent(QResizeEvent *event)
@@ -468,6 +592,7 @@ void TVarnCheckListBox20::mousePressEvent(QMouseEvent *event)
     // handled exactly once.
     const QPoint pos = event->position().toPoint();
     event->accept();
+    d->endSearch();
     emit mouseDown(event->button(), event->modifiers(), pos);
     if (event->button() != Qt::LeftButton)
         return;
@@ -492,15 +617,29 @@ void TVarnCheckListBox20::keyPressEvent(QKeyEvent *event)
     if (const std::optional<int> target = d->navigationTarget(event->key())) {
         setItemIndex(*target);
         d->updateKeyboardTip();
+        d->endSearch();
+        handled = true;
+    } else if (event->key() == Qt::Key_Backspace && d->typeAhead.isActive()) {
+        d->searchBack();
         handled = true;
     }
+    QString typed;
     const QString text = event->text();
     for (const QChar character : text) {
-        if (character.isPrint()) {
-            emit keyPress(character);
-            handled = true;
-        }
+        if (!character.isPrint())
+            continue;
+        emit keyPress(character);
+        handled = true;
+        // Space ticks, as it always did; every other character is looked for.
+        if (character == QLatin1Char(' '))
+            d->endSearch();
+        else
+            typed += character;
     }
+    if (!typed.isEmpty())
+        d->searchTyped(typed);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
+        d->endSearch();
     if (handled)
         event->accept();
     else
@@ -520,6 +659,38 @@ void TVarnCheckListBox20::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void TVarnCheckListBox20::inputMethodEvent(QInputMethodEvent *event)
+{
+    // What is being composed only shows; what is committed is looked for.
+    d->preedit = event->preeditString();
+    if (!event->commitString().isEmpty())
+        d->searchTyped(event->commitString());
+    update();
+    event->accept();
+}
+
+QVariant TVarnCheckListBox20::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        // The input method's candidates go beside the search indicator.
+        return d->searchIndicatorRect(d->geometry());
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+void TVarnCheckListBox20::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == d->searchExpiry.timerId()) {
+        d->endSearch();
+        return;
+    }
+    QWidget::timerEvent(event);
+}
+
 void TVarnCheckListBox20::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -537,6 +708,7 @@ void TVarnCheckListBox20::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     d->hideKeyboardTip();
+    d->endSearch();
     update();
 }
 

@@ -18,6 +18,11 @@
 // the signals below and left to it. Its layout is always left to right,
 // whatever the direction of its parent.
 //
+// Typing finds an item (type-ahead): characters typed while the list has the
+// focus, or text an input method commits, move the current item to the
+// first item whose name, full pinyin or pinyin initials starts with what was
+// typed ("xcg" finds 血常规); see TypeAhead. Typing never ticks anything.
+//
 // Every change of state is signalled, whoever makes it: checkedChanged for a
 // tick or untick (setChecked and the list's own toggling alike),
 // currentChanged and itemIndexChanged for the current item, itemsChanged
@@ -105,6 +110,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     class Private;

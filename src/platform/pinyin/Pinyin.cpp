@@ -34,6 +34,12 @@ std::string_view keyPartOf(char16_t unit)
 
 } // namespace
 
+QLatin1String searchKeyPartOf(QChar unit)
+{
+    const std::string_view part = keyPartOf(unit.unicode());
+    return QLatin1String(part.data(), qsizetype(part.size()));
+}
+
 QLatin1String pinyinSyllable(char32_t codePoint)
 {
     const std::string_view syllable = syllabletable::syllableOf(codePoint);

@@ -28,6 +28,11 @@ struct SearchKeys
 // full-width letters, and every character outside the Basic Multilingual Plane.
 SearchKeys searchKeysOf(QStringView name);
 
+// What one UTF-16 unit of a name adds to its full pinyin (and its first
+// letter to the initials): a Han character's syllable, an ASCII letter or
+// digit in lower case, nothing for anything else.
+QLatin1String searchKeyPartOf(QChar unit);
+
 } // namespace varn::platform
 
 #endif

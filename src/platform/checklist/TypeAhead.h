@@ -1,0 +1,52 @@
+#ifndef VARN_PLATFORM_TYPEAHEAD_H
+#define VARN_PLATFORM_TYPEAHEAD_H
+
+#include <QString>
+#include <QStringView>
+
+#include <utility>
+#include <vector>
+
+namespace varn::platform {
+
+struct CheckListItem;
+
+// Finding an item by typing, with the rules of Qt's own item views: typed
+// characters extend a search text, which a pause starts afresh; a new text
+// is looked for from the item after the current one, an extended one from
+// the current item itself, and one character typed again and again ("xx")
+// looks for that character from the next item on, so that typing the same
+// letter moves on. Looking goes in list order and wraps round: the first
+// item whose name, full pinyin or pinyin initials starts with the text
+// (ASCII case ignored), else the first whose keys contain it.
+class TypeAhead
+{
+public:
+    explicit TypeAhead(const std::vector<CheckListItem> &items);
+
+    // Typed (or committed by an input method) text; afterPause when the
+    // pause since the last character was longer than the keyboard's input
+    // interval. Returns the item to make current, -1 for none found.
+    int type(QStringView text, int current, bool afterPause);
+    // Takes the last character back and looks again from the current item;
+    // the search ends with its last character. Returns as type() does.
+    int backspace(int current);
+    void reset();
+
+    const QString &text() const;
+    bool isActive() const;
+
+    // The characters of the item's name that the search text matches, as
+    // (start, length); (0, 0) when it matches none of them.
+    std::pair<qsizetype, qsizetype> matchedPart(int index) const;
+
+private:
+    int find(QStringView wanted, int start) const;
+
+    const std::vector<CheckListItem> &m_items;
+    QString m_text;
+};
+
+} // namespace varn::platform
+
+#endif
