@@ -3,19 +3,21 @@
 # the host under Xvfb with settings and a sample database of its own, its
 # picker opened with a click, the whole screen captured.
 #
-#   scripts/screenshot-xvfb.sh [--size WIDTHxHEIGHT] [OUT.png] [varn-host options...]
+#   scripts/screenshot-xvfb.sh [--size WIDTHxHEIGHT] [--type KEYS] [OUT.png] [varn-host options...]
 #
-# e.g. scripts/screenshot-xvfb.sh --size 1920x1080 docs/images/picker-1920.png --inst 6 --text "痰培养"
+# --type types KEYS into the open picker just before the capture, e.g.
+# scripts/screenshot-xvfb.sh --size 1920x1080 docs/images/picker-1920.png --inst 6 --text "痰培养"
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/packages.sh
 bash scripts/ensure-packages.sh "${build_packages[@]}" xvfb xauth xdotool imagemagick
 
 size=1024x768
-if [[ "${1:-}" == --size ]]; then
-    size=$2
+keys=
+while [[ "${1:-}" == --size || "${1:-}" == --type ]]; do
+    [[ "$1" == --size ]] && size=$2 || keys=$2
     shift 2
-fi
+done
 out=${1:-docs/images/picker-1024.png}
 shift || true
 host_options=("$@")
@@ -42,5 +44,9 @@ scale=${QT_SCALE_FACTOR:-1}
 xdotool mousemove $((X + WIDTH - 56 * scale)) $((Y + 104 * scale)) click 1
 xdotool search --sync --name "选择检查项目" >/dev/null
 sleep 1
+if [[ -n "$keys" ]]; then
+    # Quickly: a search text resets after the keyboard's input interval.
+    xdotool type --delay 40 "$keys"
+fi
 import -window root "$out"
 echo "Screenshot written to $out"

@@ -4,6 +4,7 @@
 #include "checklist/TVarnCheckListBox20.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QStringList>
 
@@ -79,9 +80,30 @@ void CheckListPaint(benchmark::State &state)
         benchmark::DoNotOptimize(list.grab());
 }
 
+// One key typed into a list of 100,000 items that none of them matches, the
+// worst case: every name and key is looked at twice (starts with, then
+// contains), and the list repaints.
+void CheckListTypeAheadKey(benchmark::State &state)
+{
+    TVarnCheckListBox20 list;
+    list.resize(kListSize);
+    list.show();
+    list.addItems(examinationNames(int(state.range(0))));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        QCoreApplication::sendEvent(&list, &press);
+        QCoreApplication::processEvents();
+        // Ends the search text, so every key starts a new one.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&list, &escape);
+    }
+}
+
 BENCHMARK(CheckListLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListWidgetLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckListPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckListTypeAheadKey)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
