@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 
 #include <QMetaProperty>
+#include <QWidget>
 
 namespace varn::picker {
 
@@ -34,6 +35,12 @@ quint8 PickerTarget::showMode() const
     if (!ok || value > 255)
         throw Exception(QStringLiteral("The ShowMode of the target control is \"%1\", not a value from 0 to 255").arg(mode.toString()));
     return quint8(value);
+}
+
+QWindow *PickerTarget::window() const
+{
+    const auto *widget = qobject_cast<const QWidget *>(m_control.data());
+    return widget ? widget->window()->windowHandle() : nullptr;
 }
 
 QString PickerTarget::text() const

@@ -2,6 +2,8 @@
 #define COM_TOLVANE_EXAM_PICKERTARGET_H
 
 #include <QPointer>
+
+class QWindow;
 #include <QString>
 
 namespace varn::picker {
@@ -17,6 +19,8 @@ public:
     quint8 showMode() const;
     QString text() const;
     void setText(const QString &text) const;
+    // The host window the control lies in, if it is a widget that has one.
+    QWindow *window() const;
 
 private:
     QObject *checkedControl() const;

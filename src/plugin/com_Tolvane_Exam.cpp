@@ -83,6 +83,9 @@ void showPicker(TFormSelectSample *dialog, QObject *target)
     const quint8 mode = control.showMode();
     if (PickerLifetime::isDoomed(dialog))
         return;
+    // Above the host's window wherever stay-on-top means nothing (Wayland).
+    if (mode <= 1)
+        dialog->setTransientParentWindow(control.window());
     switch (mode) {
     case 0:
         dialog->setStayOnTop(true);

@@ -7,6 +7,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <memory>
 
 using namespace Picker;
 
@@ -31,6 +35,8 @@ private Q_SLOTS:
     void showDuringModalRun_data();
     void showDuringModalRun();
     void diagnosticsOnRequest();
+    void staysAboveTheHostWindow_data();
+    void staysAboveTheHostWindow();
 };
 
 void EntryPointsTest::modes_data()
@@ -322,6 +328,54 @@ void EntryPointsTest::showDuringModalRun()
     QVERIFY(result);
     QCOMPARE(bool(dialog), outerSurvives);
     QCOMPARE(target.text(), QStringLiteral("原文"));
+}
+
+void EntryPointsTest::staysAboveTheHostWindow_data()
+{
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("modeless") << 0;
+    QTest::newRow("modal") << 1;
+}
+
+// Stay-on-top means nothing to some compositors: the picker is also a
+// transient window of the host's window, which may go away while it is up.
+void EntryPointsTest::staysAboveTheHostWindow()
+{
+    QFETCH(int, mode);
+
+    auto host = std::make_unique<QWidget>();
+    auto *target = new TargetEdit(quint8(mode), QStringLiteral("原文"));
+    (new QVBoxLayout(host.get()))->addWidget(target);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    const QWindow *hostWindow = host->windowHandle();
+    const QWindow *transientParent = nullptr;
+    const auto whileShown = [&] {
+        transientParent = window()->windowHandle()->transientParent();
+        // The host's window goes away under the picker.
+        host.reset();
+        QVERIFY(!window()->windowHandle()->transientParent());
+        QTest::mouseClick(window()->findChild<QWidget *>(QStringLiteral("suiCloseButton")), Qt::LeftButton);
+    };
+    QVERIFY(mode == 0 ? ShowVarnImeWindow(target, QStringLiteral("1")) : pick(target, QStringLiteral("1"), whileShown));
+    if (mode == 0) {
+        QVERIFY(window()->isVisible());
+        whileShown();
+    }
+    QVERIFY(!host);
+    QCOMPARE(transientParent, hostWindow);
+    QVERIFY(!window()->isVisible());
+    QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.setIniInfo")).size(), 4);
+
+    // A show for another host window's control gets that window.
+    QWidget otherHost;
+    auto *other = new TargetEdit(0);
+    (new QVBoxLayout(&otherHost))->addWidget(other);
+    otherHost.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&otherHost));
+    QVERIFY(ShowVarnImeWindow(other, QStringLiteral("1")));
+    QCOMPARE(window()->windowHandle()->transientParent(), otherHost.windowHandle());
 }
 
 namespace {

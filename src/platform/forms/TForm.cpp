@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWindow>
 #include <QScreen>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -38,6 +40,7 @@ public:
 
     TForm *const q;
     bool keyFilterInstalled = false;
+    QPointer<QWindow> transientParent;
     int modalResult = mrNone;
     bool keyPreview = false;
     bool redeliveringKey = false;
@@ -166,6 +169,18 @@ void TForm::setStayOnTop(bool on)
         show();
 }
 
+QWindow *TForm::transientParentWindow() const
+{
+    return d->transientParent;
+}
+
+void TForm::setTransientParentWindow(QWindow *window)
+{
+    d->transientParent = window;
+    if (QWindow *handle = windowHandle())
+        handle->setTransientParent(window);
+}
+
 void TForm::setOnShow(NotifyEvent handler)
 {
     d->onShow = std::move(handler);
@@ -218,6 +233,9 @@ void TForm::closeEvent(QCloseEvent *event)
 void TForm::showEvent(QShowEvent *event)
 {
     d->updateKeyFilter();
+    // A change of window flags may have made a new platform window.
+    if (QWindow *handle = windowHandle())
+        handle->setTransientParent(d->transientParent);
     QWidget::showEvent(event);
 }
 

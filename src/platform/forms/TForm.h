@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QWindow;
+
 #include <functional>
 #include <memory>
 
@@ -51,6 +53,11 @@ public:
     void setKeyPreview(bool on);
     bool stayOnTop() const;
     void setStayOnTop(bool on);
+    // The window the form stays above, as a dialog stays above its parent,
+    // on every platform (Wayland ignores stay-on-top). Kept as a weak
+    // reference: a window that goes away leaves the form without one.
+    QWindow *transientParentWindow() const;
+    void setTransientParentWindow(QWindow *window);
 
     void setOnShow(NotifyEvent handler);
     void setOnClose(NotifyEvent handler);

@@ -1,6 +1,7 @@
 #include "skin/TsuiForm.h"
 
 #include "forms/FormScaling.h"
+#include "forms/WindowSystem.h"
 
 #include "skin/TsuiButton.h"
 #include "skin/TsuiLook.h"
@@ -150,6 +151,10 @@ void TsuiForm::Private::startMove(QPoint globalPos)
 {
     QWindow *handle = q->window()->windowHandle();
     if (handle && handle->startSystemMove())
+        return;
+    // Where the compositor places windows, move() changes nothing on screen
+    // and geometry() would report a place the window is not at.
+    if (!WindowSystem::canPlaceTopLevelWindows())
         return;
     drag = Drag::Move;
     dragStartGlobal = globalPos;

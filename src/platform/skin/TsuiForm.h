@@ -20,7 +20,9 @@ namespace varn::platform {
 // Placed in a window, it makes that window frameless and takes over what the
 // native frame did: the close button and the control box's "关闭(&C)" close
 // the window, dragging the title bar moves it and dragging the border resizes
-// it. Its visual style is passed on to every TsuiButton inside it.
+// it (where the platform lets a window be placed: under Wayland only the
+// compositor's own move is used). Its visual style is passed on to every
+// TsuiButton inside it.
 //
 // The title buttons are child widgets named "suiCloseButton" and
 // "suiControlBoxButton"; the control box's menu is "suiControlBoxMenu".
