@@ -1,5 +1,6 @@
 #include "checklist/TVarnCheckListBox20.h"
 
+#include "checklist/CheckListAccessibility.h"
 #include "checklist/CheckListItem.h"
 #include "checklist/CheckListItemPainter.h"
 #include "checklist/DistinctElision.h"
@@ -364,11 +365,14 @@ TVarnCheckListBox20::TVarnCheckListBox20(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Typing by an input method (fcitx, ibus) finds items too.
     setAttribute(Qt::WA_InputMethodEnabled);
+    varn::platform::CheckListAccessibility::attach(this);
 }
 
 TVarnCheckListBox20::~TVarnCheckListBox20()
 {
     d->hideKeyboardTip();
+    // Assistive technology lets go of the items while they still exist.
+    varn::platform::CheckListAccessibility::detach(this);
 }
 
 int TVarnCheckListBox20::count() const

@@ -1,0 +1,62 @@
+#include "checklist/AccessibleCheckList.h"
+
+#include "checklist/AccessibleCheckListItem.h"
+#include "checklist/CheckListAccessibility.h"
+#include "checklist/TVarnCheckListBox20.h"
+
+#include <QPointer>
+
+namespace varn::platform {
+
+class AccessibleCheckList::Private
+{
+public:
+    // Gone once the list's destructor has begun.
+    QPointer<CheckListAccessibility> companion;
+};
+
+AccessibleCheckList::AccessibleCheckList(CheckListAccessibility *companion)
+    : QAccessibleWidget(companion->list(), QAccessible::List)
+    , d(std::make_unique<Private>(Private{companion}))
+{
+}
+
+AccessibleCheckList::~AccessibleCheckList() = default;
+
+bool AccessibleCheckList::isValid() const
+{
+    return d->companion && QAccessibleWidget::isValid();
+}
+
+int AccessibleCheckList::childCount() const
+{
+    return d->companion ? d->companion->list()->count() : 0;
+}
+
+QAccessibleInterface *AccessibleCheckList::child(int index) const
+{
+    return d->companion ? d->companion->item(index) : nullptr;
+}
+
+int AccessibleCheckList::indexOfChild(const QAccessibleInterface *child) const
+{
+    const auto *item = dynamic_cast<const AccessibleCheckListItem *>(child);
+    return item && d->companion && item->companion() == d->companion ? item->index() : -1;
+}
+
+QAccessibleInterface *AccessibleCheckList::childAt(int x, int y) const
+{
+    if (!d->companion)
+        return nullptr;
+    const TVarnCheckListBox20 *list = d->companion->list();
+    return d->companion->item(list->itemAtPos(list->mapFromGlobal(QPoint(x, y))));
+}
+
+QAccessibleInterface *AccessibleCheckList::focusChild() const
+{
+    if (!d->companion || !d->companion->list()->hasFocus())
+        return nullptr;
+    return d->companion->item(d->companion->list()->itemIndex());
+}
+
+} // namespace varn::platform
