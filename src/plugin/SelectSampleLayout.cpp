@@ -59,6 +59,7 @@ void TFormSelectSample::createComponents()
 
     lstcbSampleDetail = new TVarnCheckListBox20(suiForm1);
     lstcbSampleDetail->setObjectName(QStringLiteral("lstcbSampleDetail"));
+    lstcbSampleDetail->setAccessibleName(QStringLiteral("检查项目"));
     lstcbSampleDetail->setGeometry(6, 39, 609, 322);
     lstcbSampleDetail->setLayoutDirection(Qt::LeftToRight);
     lstcbSampleDetail->setColumns(4);

@@ -4,8 +4,31 @@
 #include "skin/TsuiLook.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace varn::platform {
+
+namespace {
+
+// The caption as words: "确定(&O)" is 确定, "&Open" is Open, "A && B" is
+// "A & B". The accelerator itself reaches assistive technology as the
+// button's shortcut.
+QString withoutAccelerator(const QString &caption)
+{
+    const QRegularExpression bracketed(QStringLiteral("\\(&[^&]\\)"));
+    QString words = caption;
+    words.remove(bracketed);
+    QString plain;
+    plain.reserve(words.size());
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words.at(i) == u'&' && i + 1 < words.size())
+            ++i;
+        plain.append(words.at(i));
+    }
+    return plain.trimmed();
+}
+
+} // namespace
 
 class TsuiButton::Private
 {
@@ -25,6 +48,7 @@ TsuiButton::TsuiButton(const QString &caption, QWidget *parent)
     setAutoDefault(false);
     setDefault(false);
     setAttribute(Qt::WA_Hover);
+    setAccessibleName(withoutAccelerator(caption));
 }
 
 TsuiButton::~TsuiButton() = default;

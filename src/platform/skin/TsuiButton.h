@@ -11,7 +11,8 @@ namespace varn::platform {
 
 // A push button painted from the look of its visual style, which the
 // TsuiForm around it passes on. The caption's '&' marks its accelerator
-// ("确定(&O)": Alt+O clicks it), shown underlined.
+// ("确定(&O)": Alt+O clicks it), shown underlined; its accessible name is
+// the caption it was made with, without the accelerator ("确定").
 //
 // It is never a default button: Enter in a dialog does not press it, the
 // window decides what Enter means.

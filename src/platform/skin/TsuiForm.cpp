@@ -65,6 +65,11 @@ TsuiForm::Private::Private(TsuiForm *owner)
     closeButton->setObjectName(QStringLiteral("suiCloseButton"));
     controlBoxButton->setObjectName(QStringLiteral("suiControlBoxButton"));
     controlBoxMenu->setObjectName(QStringLiteral("suiControlBoxMenu"));
+    // Drawn as glyphs only, so a screen reader needs their words.
+    closeButton->setAccessibleName(QStringLiteral("关闭"));
+    closeButton->setAccessibleDescription(QStringLiteral("关闭窗口"));
+    controlBoxButton->setAccessibleName(QStringLiteral("控制菜单"));
+    controlBoxButton->setAccessibleDescription(QStringLiteral("打开窗口的控制菜单"));
     controlBoxMenu->addAction(QStringLiteral("关闭(&C)"), owner, [owner] { owner->window()->close(); });
     QObject::connect(closeButton, &QAbstractButton::clicked, owner, [owner] { owner->window()->close(); });
     QObject::connect(controlBoxButton, &QAbstractButton::clicked, owner, [this] {
