@@ -3,7 +3,9 @@
 // copied to a private path first, so that dlclose really unmaps it; after the
 // unload nothing of the host's may find a pointer into the unmapped image:
 // not its events, its widgets, its fonts, its registered types, its
-// tooltips, nor a provider keeping the strings it was handed.
+// tooltips, its accessible interfaces, nor a provider keeping the strings it
+// was handed.
+#include "AccessibilityRecorder.h"
 #include "ListProbe.h"
 #include "ModalRun.h"
 #include "RecordingControl.h"
@@ -12,6 +14,8 @@
 
 #include "dataset/DataPacketWriter.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -53,7 +57,7 @@ bool isMapped(const QString &path)
 }
 
 // What a host may have done with the picker before it frees and unloads it.
-enum class Use { ModalPick, ModelessShow, FailedShow, Tooltip, StyleProperty, SignalSpy, NothingShown };
+enum class Use { ModalPick, ModelessShow, FailedShow, Tooltip, StyleProperty, SignalSpy, ScreenReader, NothingShown };
 
 } // namespace
 
@@ -83,6 +87,8 @@ private:
     std::unique_ptr<QLibrary> m_library;
     ShowFunction m_show = nullptr;
     FreeFunction m_free = nullptr;
+    // Accessibility stays on from a screen reader's use until the test ends.
+    std::unique_ptr<AccessibilityRecorder> m_screenReader;
 };
 
 void UnloadTest::initTestCase()
@@ -102,6 +108,7 @@ void UnloadTest::cleanup()
 {
     if (m_library)
         unload();
+    m_screenReader.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QCOMPARE(recordingControl()->liveServices(), 0);
 }
@@ -180,6 +187,21 @@ void UnloadTest::use(Use how)
         QCOMPARE(spy.size(), 1);
         break;
     }
+    case Use::ScreenReader:
+        m_screenReader = std::make_unique<AccessibilityRecorder>();
+        QVERIFY(pick(&target, [] {
+            QWidget *picker = ModalRun::pickerWindow();
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(ListProbe::of(picker).widget());
+            QCOMPARE(list->childCount(), 3);
+            QAccessibleInterface *item = list->child(2);
+            QCOMPARE(item->text(QAccessible::Name), QStringLiteral("肝功能"));
+            item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            QVERIFY(item->state().checked);
+            QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(picker->findChild<QWidget *>(QStringLiteral("btnSure")));
+            ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }));
+        QCOMPARE(target.text(), QStringLiteral("血常规;肝功能"));
+        break;
     case Use::NothingShown:
         target.setShowMode(2);
         QVERIFY(m_show(&target, QStringLiteral("1")));
@@ -197,6 +219,7 @@ void UnloadTest::unloadLeavesNothingBehind_data()
     QTest::newRow("tooltip of an item") << Use::Tooltip;
     QTest::newRow("style property read and written") << Use::StyleProperty;
     QTest::newRow("signal watched by the host") << Use::SignalSpy;
+    QTest::newRow("screen reader: list, items, toggle and press actions") << Use::ScreenReader;
     QTest::newRow("nothing shown") << Use::NothingShown;
 }
 
@@ -230,6 +253,10 @@ void UnloadTest::unloadLeavesNothingBehind()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QTest::keyClicks(edit, QStringLiteral("abc"));
     QCOMPARE(edit->text(), QStringLiteral("abc"));
+    // Asking for an interface asks every factory installed.
+    QAccessibleInterface *buttonInterface = QAccessible::queryAccessibleInterface(button);
+    QCOMPARE(buttonInterface->text(QAccessible::Name), QStringLiteral("选择"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&host)->childCount(), 2);
     QSignalSpy clicked(button, &QPushButton::clicked);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicked.size(), 1);

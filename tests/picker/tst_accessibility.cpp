@@ -1,0 +1,356 @@
+// The picker as a screen reader sees it: the accessible interfaces of the
+// window, its buttons, its check list and every item, their states and the
+// events that tell of each change, through the exported functions.
+#include "AccessibilityRecorder.h"
+#include "PickerFixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QTest>
+
+using namespace Picker;
+
+namespace {
+
+const QStringList fiveItems{"血常规", "尿常规", "肝功能", "肾功能", "血脂四项"};
+// Far wider than its cell: painted cut, named whole.
+const QString longName = QStringLiteral("血清总胆汁酸与甘胆酸及胆汁酸谱联合检测（串联质谱法）");
+
+QAccessibleInterface *listInterface()
+{
+    return QAccessible::queryAccessibleInterface(Picker::list().widget());
+}
+
+QAccessibleInterface *interfaceOf(const char *objectName)
+{
+    return QAccessible::queryAccessibleInterface(button(objectName));
+}
+
+void act(QAccessibleInterface *iface, const QString &action)
+{
+    QVERIFY(iface);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY2(actions->actionNames().contains(action), qPrintable(actions->actionNames().join(u',')));
+    actions->doAction(action);
+}
+
+// The items whose checked state a state change event told, with that state.
+QVariantList checkedChanges(const AccessibilityRecorder &recorder)
+{
+    QVariantList changes;
+    for (const RecordedAccessibleEvent &event : recorder.events(QAccessible::StateChanged)) {
+        if (event.changed.checked)
+            changes << event.child << bool(event.state.checked) << event.name;
+    }
+    return changes;
+}
+
+void activate(QWidget *window)
+{
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
+
+class AccessibilityTest : public PickerTestCase
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        PickerTestCase::init();
+        recorder()->setPacket(packetOf(fiveItems));
+    }
+
+    void itemsOfTheList();
+    void everyTickIsAnnounced_data();
+    void everyTickIsAnnounced();
+    void focusFollowsTheCurrentItem();
+    void toggleActionsAndOkMakeAPick();
+    void refillingDropsTheOldItems();
+    void namesOfTheWindowAndItsButtons_data();
+    void namesOfTheWindowAndItsButtons();
+    void focusStartsOnTheListAndTabStaysOnNamedControls();
+
+private:
+    AccessibilityRecorder m_events;
+};
+
+void AccessibilityTest::itemsOfTheList()
+{
+    QStringList names{longName};
+    for (int i = 1; i < 200; ++i)
+        names << QStringLiteral("项目%1").arg(i);
+    recorder()->setPacket(packetOf(names));
+    TargetEdit target(0);
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    const ListProbe list = Picker::list();
+    QVERIFY2(list.widget()->fontMetrics().horizontalAdvance(longName) > list.itemRect(0).width(),
+             "the long name fits its cell, so nothing shows that it is named whole");
+
+    QAccessibleInterface *iface = listInterface();
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::List);
+    QCOMPARE(iface->childCount(), 200);
+    QVERIFY(!iface->child(-1));
+    QVERIFY(!iface->child(200));
+    const auto onScreen = [&](int index) { return !iface->child(index)->state().offscreen; };
+    for (const int index : {0, 1, 83, 150, 199}) {
+        QAccessibleInterface *item = iface->child(index);
+        QVERIFY(item);
+        QCOMPARE(iface->child(index), item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), names.at(index));
+        QCOMPARE(item->parent(), iface);
+        QCOMPARE(iface->indexOfChild(item), index);
+        QVERIFY(item->state().checkable);
+        QVERIFY(item->state().focusable);
+        QVERIFY(!item->state().checked);
+        const QRect cell = list.itemRect(index);
+        QCOMPARE(item->rect(), QRect(list.widget()->mapToGlobal(cell.topLeft()), cell.size()));
+    }
+    // Four columns of 21 rows are in view.
+    QVERIFY(onScreen(0) && onScreen(83));
+    QVERIFY(!onScreen(150) && !onScreen(199));
+    QCOMPARE(iface->childAt(iface->child(83)->rect().center().x(), iface->child(83)->rect().center().y()),
+             iface->child(83));
+
+    list.setItemIndex(199);
+    QVERIFY(onScreen(150) && onScreen(199));
+    QVERIFY(!onScreen(0));
+}
+
+void AccessibilityTest::everyTickIsAnnounced_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QVariantList>("changes"); // index, checked after the change, name, ...
+
+    QTest::newRow("click in the zone") << "zone" << QVariantList{2, true, "肝功能"};
+    QTest::newRow("click on the text") << "text" << QVariantList{2, true, "肝功能"};
+    QTest::newRow("click twice") << "text twice" << QVariantList{2, true, "肝功能", 2, false, "肝功能"};
+    QTest::newRow("space") << "space" << QVariantList{2, true, "肝功能"};
+    QTest::newRow("enter") << "enter" << QVariantList{2, true, "肝功能"};
+    QTest::newRow("setChecked") << "setChecked" << QVariantList{2, true, "肝功能"};
+    QTest::newRow("toggle action") << "toggle" << QVariantList{2, true, "肝功能"};
+    QTest::newRow("press action twice") << "press twice" << QVariantList{2, true, "肝功能", 2, false, "肝功能"};
+    QTest::newRow("ticks from the text on show") << "show" << QVariantList{1, true, "尿常规", 3, true, "肾功能"};
+}
+
+// Whoever ticks or unticks an item, a screen reader hears of that item's new
+// state, once per change.
+void AccessibilityTest::everyTickIsAnnounced()
+{
+    QFETCH(QString, how);
+    QFETCH(QVariantList, changes);
+
+    TargetEdit target(1, QStringLiteral("尿常规;肾功能"));
+    QVariantList seen;
+    QStringList checkedAfter;
+    m_events.clear();
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        const ListProbe list = Picker::list();
+        if (how != QLatin1String("show")) {
+            for (int i = 0; i < list.count(); ++i)
+                list.setChecked(i, false);
+            list.setItemIndex(1);
+            m_events.clear();
+        }
+        QAccessibleInterface *item = listInterface()->child(2);
+        if (how == QLatin1String("zone"))
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.inCheckZone(2));
+        else if (how.startsWith(QLatin1String("text"))) {
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
+            if (how.endsWith(QLatin1String("twice")))
+                QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2), 300);
+        } else if (how == QLatin1String("space")) {
+            list.setItemIndex(2);
+            QTest::keyClick(list.widget(), Qt::Key_Space);
+        } else if (how == QLatin1String("enter")) {
+            list.setItemIndex(2);
+            QTest::keyClick(list.widget(), Qt::Key_Return);
+        } else if (how == QLatin1String("setChecked"))
+            list.setChecked(2, true);
+        else if (how == QLatin1String("toggle"))
+            act(item, QAccessibleActionInterface::toggleAction());
+        else if (how == QLatin1String("press twice")) {
+            act(item, QAccessibleActionInterface::pressAction());
+            act(item, QAccessibleActionInterface::pressAction());
+        }
+        seen = checkedChanges(m_events);
+        for (int i = 0; i < list.count(); ++i) {
+            if (listInterface()->child(i)->state().checked)
+                checkedAfter << listInterface()->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(checkedAfter, list.checkedItems());
+        if (list.widget()->isVisible())
+            QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+    }));
+    QCOMPARE(seen, changes);
+}
+
+void AccessibilityTest::focusFollowsTheCurrentItem()
+{
+    TargetEdit target(0);
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    activate(window());
+    const ListProbe list = Picker::list();
+    QCOMPARE(QApplication::focusWidget(), list.widget());
+    QAccessibleInterface *iface = listInterface();
+    QVERIFY(!iface->focusChild());
+
+    const auto itemFocusEvents = [this] {
+        QStringList focused;
+        for (const RecordedAccessibleEvent &event : m_events.events(QAccessible::Focus)) {
+            if (event.child >= 0 && event.state.focused)
+                focused << event.name;
+        }
+        return focused;
+    };
+    m_events.clear();
+    QTest::keyClick(list.widget(), Qt::Key_Down);
+    QTest::keyClick(list.widget(), Qt::Key_Down);
+    QCOMPARE(itemFocusEvents(), (QStringList{"血常规", "尿常规"}));
+    QCOMPARE(iface->focusChild(), iface->child(1));
+    QVERIFY(iface->child(1)->state().focused);
+    QVERIFY(!iface->child(0)->state().focused);
+
+    // Away from the list the current item is not focused and moves silently.
+    button("btnSure")->setFocus();
+    m_events.clear();
+    list.setItemIndex(3);
+    QVERIFY(itemFocusEvents().isEmpty());
+    QVERIFY(!iface->child(3)->state().focused);
+    QVERIFY(!iface->focusChild());
+
+    // Coming back, the current item is announced after the list.
+    list.widget()->setFocus();
+    QTRY_COMPARE(itemFocusEvents(), QStringList{"肾功能"});
+    QCOMPARE(m_events.events(QAccessible::Focus).last().child, 3);
+}
+
+void AccessibilityTest::toggleActionsAndOkMakeAPick()
+{
+    TargetEdit target(1, QStringLiteral("原文"));
+    int current = -1;
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        QAccessibleInterface *iface = listInterface();
+        act(iface->child(3), QAccessibleActionInterface::toggleAction());
+        act(iface->child(1), QAccessibleActionInterface::toggleAction());
+        act(iface->child(4), QAccessibleActionInterface::pressAction());
+        act(iface->child(4), QAccessibleActionInterface::toggleAction());
+        current = Picker::list().itemIndex();
+        act(interfaceOf("btnSure"), QAccessibleActionInterface::pressAction());
+    }));
+    QCOMPARE(current, 4);
+    QCOMPARE(target.text(), QStringLiteral("尿常规;肾功能"));
+    QCOMPARE(dialogProperty("SelectedText").toString(), QStringLiteral("尿常规;肾功能"));
+}
+
+// Refilling the list deletes the interfaces of the old items and says so; a
+// screen reader that kept one finds it gone rather than dangling.
+void AccessibilityTest::refillingDropsTheOldItems()
+{
+    TargetEdit target(1);
+    QList<QAccessible::Id> oldItems;
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        QAccessibleInterface *iface = listInterface();
+        for (const int index : {0, 2, 4})
+            oldItems << QAccessible::uniqueId(iface->child(index));
+        QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+    }));
+
+    const QStringList twoItems{"凝血四项", "血糖"};
+    recorder()->setPacket(packetOf(twoItems));
+    m_events.clear();
+    QStringList namesAfter;
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        QAccessibleInterface *iface = listInterface();
+        QCOMPARE(iface->childCount(), 2);
+        for (int i = 0; i < iface->childCount(); ++i)
+            namesAfter << iface->child(i)->text(QAccessible::Name);
+        QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+    }));
+    QCOMPARE(namesAfter, twoItems);
+    QList<QAccessible::Id> destroyed;
+    for (const RecordedAccessibleEvent &event : m_events.events(QAccessible::ObjectDestroyed))
+        destroyed << event.id;
+    for (const QAccessible::Id id : std::as_const(oldItems)) {
+        QVERIFY(!QAccessible::accessibleInterface(id));
+        QVERIFY(destroyed.contains(id));
+    }
+    const QList<RecordedAccessibleEvent> changes = m_events.events(QAccessible::TableModelChanged);
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.at(0).modelChange, int(QAccessibleTableModelChangeEvent::ModelReset));
+    QCOMPARE(changes.at(1).modelChange, int(QAccessibleTableModelChangeEvent::RowsInserted));
+    QCOMPARE(changes.at(1).firstRow, 0);
+    QCOMPARE(changes.at(1).lastRow, 1);
+
+    // Freeing the picker takes the items that remain with the list.
+    const QAccessible::Id lastItem = QAccessible::uniqueId(listInterface()->child(1));
+    FreeVarnImeWindow();
+    QVERIFY(!QAccessible::accessibleInterface(lastItem));
+}
+
+void AccessibilityTest::namesOfTheWindowAndItsButtons_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("described");
+
+    QTest::newRow("window") << "FormSelectSample" << "选择检查项目" << false;
+    QTest::newRow("list") << "lstcbSampleDetail" << "检查项目" << false;
+    QTest::newRow("OK") << "btnSure" << "确定" << false;
+    QTest::newRow("Cancel") << "suiButton2" << "取消" << false;
+    QTest::newRow("close") << "suiCloseButton" << "关闭" << true;
+    QTest::newRow("control box") << "suiControlBoxButton" << "控制菜单" << true;
+}
+
+void AccessibilityTest::namesOfTheWindowAndItsButtons()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, name);
+    QFETCH(bool, described);
+
+    TargetEdit target(0);
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    QWidget *widget = objectName == window()->objectName() ? window() : window()->findChild<QWidget *>(objectName);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    if (described)
+        QVERIFY(!iface->text(QAccessible::Description).isEmpty());
+
+    const auto buttons = window()->findChildren<QAbstractButton *>();
+    for (QAbstractButton *other : buttons) {
+        const QString otherName = QAccessible::queryAccessibleInterface(other)->text(QAccessible::Name);
+        QVERIFY2(!otherName.isEmpty() && !otherName.contains(u'&'),
+                 qPrintable(other->objectName() + QStringLiteral(": ") + otherName));
+    }
+}
+
+// Keyboard focus never goes where a screen reader has nothing to say.
+void AccessibilityTest::focusStartsOnTheListAndTabStaysOnNamedControls()
+{
+    TargetEdit target(1);
+    QStringList focused;
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        activate(window());
+        for (int i = 0; i < 4; ++i) {
+            QWidget *widget = QApplication::focusWidget();
+            QVERIFY(widget);
+            focused << widget->objectName() + u'=' + QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+            QTest::keyClick(widget, Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }));
+    QCOMPARE(focused, (QStringList{"lstcbSampleDetail=检查项目", "btnSure=确定", "suiButton2=取消",
+                                   "lstcbSampleDetail=检查项目"}));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
