@@ -104,7 +104,7 @@ void AccessibilityTest::itemsOfTheList()
         QAccessibleInterface *item = iface->child(index);
         QVERIFY(item);
         QCOMPARE(iface->child(index), item);
-        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->role(), QAccessible::CheckBox);
         QCOMPARE(item->text(QAccessible::Name), names.at(index));
         QCOMPARE(item->parent(), iface);
         QCOMPARE(iface->indexOfChild(item), index);

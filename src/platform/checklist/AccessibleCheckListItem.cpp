@@ -98,7 +98,7 @@ QRect AccessibleCheckListItem::rect() const
 
 QAccessible::Role AccessibleCheckListItem::role() const
 {
-    return QAccessible::ListItem;
+    return QAccessible::CheckBox;
 }
 
 QAccessible::State AccessibleCheckListItem::state() const

@@ -10,11 +10,13 @@ namespace varn::platform {
 
 class CheckListAccessibility;
 
-// One item of a check list as assistive technology sees it, in the manner of
-// a checkable item of Qt's list views: a list item that is checkable and
-// focusable, checked when ticked, focused when it is the current item of the
-// focused list, off screen when its column is scrolled out of view. Its name
-// is the item's whole text, however much of it the cell shows.
+// One item of a check list as assistive technology sees it, with what a
+// checkable item of Qt's list views shows: a check box (the role that Qt's
+// AT-SPI bridge passes on with its checked state; it drops "checkable"),
+// checkable and focusable, checked when ticked, focused when it is the
+// current item of the focused list, off screen when its column is scrolled
+// out of view. Its name is the item's whole text, however much of it the
+// cell shows.
 //
 // Its toggle action (and its press action) makes the item current and
 // types Space on the list, so that a tick goes the way a keyboard user's
