@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QHash>
 
+#include <utility>
+
 namespace varn::platform {
 
 namespace {
@@ -28,9 +30,8 @@ QAccessibleInterface *checkListFactory(const QString &className, QObject *object
 class CheckListAccessibility::Private
 {
 public:
-    explicit Private(CheckListAccessibility *owner, TVarnCheckListBox20 *checkList)
-        : q(owner)
-        , list(checkList)
+    explicit Private(TVarnCheckListBox20 *checkList)
+        : list(checkList)
         , knownCount(checkList->count())
     {
     }
@@ -41,7 +42,6 @@ public:
     // Deletes the items' interfaces; tells assistive technology first when asked to.
     void dropItems(bool tell);
 
-    CheckListAccessibility *const q;
     TVarnCheckListBox20 *const list;
     // Item index to the id of its interface, for the items asked for so far.
     mutable QHash<int, QAccessible::Id> items;
@@ -106,7 +106,7 @@ void CheckListAccessibility::Private::dropItems(bool tell)
 
 CheckListAccessibility::CheckListAccessibility(TVarnCheckListBox20 *list)
     : QObject(list)
-    , d(std::make_unique<Private>(this, list))
+    , d(std::make_unique<Private>(list))
 {
     if (attachedLists++ == 0)
         QAccessible::installFactory(checkListFactory);
