@@ -50,6 +50,24 @@ bool Picker::pick(TargetEdit *target, const QString &instIdText, const std::func
     return ModalRun::run([&] { return ShowVarnImeWindow(target, instIdText); }, during);
 }
 
+void Picker::changeItem(const QString &how, int index)
+{
+    const ListProbe list = Picker::list();
+    const int clicks = how.endsWith(QLatin1String("twice")) ? 2 : 1;
+    for (int i = 0; i < clicks; ++i) {
+        // Apart in time, so that they are two clicks and not a double click.
+        if (how.startsWith(QLatin1String("zone")))
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.inCheckZone(index), i * 300);
+        else if (how.startsWith(QLatin1String("text")))
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(index), i * 300);
+    }
+    if (how == QLatin1String("space") || how == QLatin1String("enter")) {
+        list.setItemIndex(index);
+        QTest::keyClick(list.widget(), how == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
+    } else if (how == QLatin1String("setChecked"))
+        list.setChecked(index, !list.checked(index));
+}
+
 QString Picker::failureText(const QString &message)
 {
     return QStringLiteral("调用com_Tolvane_Exam.dll时出现如下的错误：") + message;

@@ -40,6 +40,12 @@ QVariant dialogProperty(const char *name);
 // cancelled after a few seconds, and the test fails.
 bool pick(TargetEdit *target, const QString &instIdText, const std::function<void()> &during);
 
+// Changes item index of the picker's list the way a user or the program
+// does: "zone" and "text" click it there ("zone twice", "text twice" click
+// twice), "space" and "enter" press the key with it current, "setChecked"
+// ticks it through the list's member.
+void changeItem(const QString &how, int index);
+
 // Failure texts as the user sees them.
 QString failureText(const QString &message);
 

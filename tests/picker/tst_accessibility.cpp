@@ -161,26 +161,13 @@ void AccessibilityTest::everyTickIsAnnounced()
             m_events.clear();
         }
         QAccessibleInterface *item = listInterface()->child(2);
-        if (how == QLatin1String("zone"))
-            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.inCheckZone(2));
-        else if (how.startsWith(QLatin1String("text"))) {
-            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
-            if (how.endsWith(QLatin1String("twice")))
-                QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2), 300);
-        } else if (how == QLatin1String("space")) {
-            list.setItemIndex(2);
-            QTest::keyClick(list.widget(), Qt::Key_Space);
-        } else if (how == QLatin1String("enter")) {
-            list.setItemIndex(2);
-            QTest::keyClick(list.widget(), Qt::Key_Return);
-        } else if (how == QLatin1String("setChecked"))
-            list.setChecked(2, true);
-        else if (how == QLatin1String("toggle"))
+        if (how == QLatin1String("toggle"))
             act(item, QAccessibleActionInterface::toggleAction());
         else if (how == QLatin1String("press twice")) {
             act(item, QAccessibleActionInterface::pressAction());
             act(item, QAccessibleActionInterface::pressAction());
-        }
+        } else if (how != QLatin1String("show"))
+            changeItem(how, 2);
         seen = checkedChanges(m_events);
         for (int i = 0; i < list.count(); ++i) {
             if (listInterface()->child(i)->state().checked)

@@ -228,16 +228,8 @@ void CheckingTest::everyTickIsSignalled()
             spy.clear();
             list.setItemIndex(2);
         }
-        if (how == QLatin1String("zone"))
-            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.inCheckZone(2));
-        else if (how.startsWith(QLatin1String("text"))) {
-            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
-            if (how.endsWith(QLatin1String("twice")))
-                QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2), 300);
-        } else if (how == QLatin1String("space"))
-            QTest::keyClick(list.widget(), Qt::Key_Space);
-        else if (how == QLatin1String("enter"))
-            QTest::keyClick(list.widget(), Qt::Key_Return);
+        if (how != QLatin1String("show"))
+            changeItem(how, 2);
         if (list.widget()->isVisible())
             QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
     }));
