@@ -206,18 +206,23 @@ void AccessibilityTest::focusFollowsTheCurrentItem()
     QVERIFY(iface->child(1)->state().focused);
     QVERIFY(!iface->child(0)->state().focused);
 
+    // Typing finds 肾功能 by its initials.
+    m_events.clear();
+    QTest::keyClicks(list.widget(), QStringLiteral("sgn"));
+    QCOMPARE(itemFocusEvents(), QStringList{"肾功能"});
+
     // Away from the list the current item is not focused and moves silently.
     button("btnSure")->setFocus();
     m_events.clear();
-    list.setItemIndex(3);
+    list.setItemIndex(4);
     QVERIFY(itemFocusEvents().isEmpty());
-    QVERIFY(!iface->child(3)->state().focused);
+    QVERIFY(!iface->child(4)->state().focused);
     QVERIFY(!iface->focusChild());
 
     // Coming back, the current item is announced after the list.
     list.widget()->setFocus();
-    QTRY_COMPARE(itemFocusEvents(), QStringList{"肾功能"});
-    QCOMPARE(m_events.events(QAccessible::Focus).last().child, 3);
+    QTRY_COMPARE(itemFocusEvents(), QStringList{"血脂四项"});
+    QCOMPARE(m_events.events(QAccessible::Focus).last().child, 4);
 }
 
 void AccessibilityTest::toggleActionsAndOkMakeAPick()
