@@ -169,12 +169,15 @@ def main():
                    QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         for unwanted in ("VARN_SERVICE_PATH", "VARN_HOST_CONFIG", "WAYLAND_DISPLAY"):
             env.pop(unwanted, None)
+        # Listening before the host starts: its bridge then knows of the
+        # listener from its first look at the registry on.
+        reader = ScreenReader(options.timeout)
         log_path = os.path.join(home, "varn-host.log")
         with open(log_path, "w", encoding="utf-8") as log:
             host = subprocess.Popen([options.host, "--plugin", options.plugin, "--inst", str(INSTRUMENT), "--mode", "1"],
                                     env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         try:
-            pick(ScreenReader(options.timeout), env["XDG_DATA_HOME"])
+            pick(reader, env["XDG_DATA_HOME"])
             failure = None
         except PickFailed as failed:
             failure = str(failed)
