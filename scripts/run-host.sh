@@ -14,7 +14,7 @@ cmake --build "$build" --target varn-host
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
     exec "$build/bin/varn-host" "$@"
 fi
-screenshot="$PWD/$build/varn-host.png"
+screenshot="$(cd "$build" && pwd)/varn-host.png"
 echo "No display: rendering the host with the picker open instead."
 "$build/bin/varn-host" -platform "offscreen:configfile=$PWD/scripts/offscreen-screen.json" \
     --mode 0 --screenshot "$screenshot" "$@"
