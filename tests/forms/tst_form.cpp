@@ -599,7 +599,10 @@ void FormTest::escapeAndEnterDoNothingByThemselves_data()
     for (const char *target : {"edit", "button", "form"}) {
         for (const auto &[name, key] : {std::pair{"Escape", Qt::Key_Escape}, std::pair{"Enter", Qt::Key_Enter},
                                         std::pair{"Return", Qt::Key_Return}})
-            QTest::addRow("%s on the %s", name, target) << QString::fromLatin1(target) << int(key);
+            // Not addRow("%s on the %s"): GCC 12 at -O3 takes name for a possible
+            // null there (-Wformat-overflow), a false positive.
+            QTest::newRow(QByteArray(name).append(" on the ").append(target).constData())
+                << QString::fromLatin1(target) << int(key);
     }
 }
 
