@@ -18,6 +18,8 @@
 #ifndef VARN_SERVICEFACTORY_H
 #define VARN_SERVICEFACTORY_H
 
+#include <varn/version.h>
+
 #include <QtPlugin>
 
 class QObject;
@@ -31,7 +33,10 @@ public:
     virtual QObject *createService(const QString &progId) = 0;
 };
 
-#define VarnServiceFactory_iid "org.varn.ServiceFactory/1.0"
+// "org.varn.ServiceFactory/1.0" for every 1.x release: the id changes with the
+// major version only, so that a provider built for another major version is
+// never loaded. moc reads it too: its preprocessor joins the literals.
+#define VarnServiceFactory_iid "org.varn.ServiceFactory/" VARN_VERSION_MAJOR_STRING ".0"
 Q_DECLARE_INTERFACE(VarnServiceFactory, VarnServiceFactory_iid)
 
 #endif

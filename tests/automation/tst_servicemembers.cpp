@@ -66,6 +66,8 @@ void TestServiceMembers::providerServesTheList()
     QFETCH(QString, progId);
 
     QPluginLoader loader(provider);
+    // The id as moc read it from servicefactory.h.
+    QCOMPARE(loader.metaData().value(QLatin1String("IID")).toString(), QStringLiteral("org.varn.ServiceFactory/1.0"));
     QStringList named;
     for (const QJsonValue &id : loader.metaData().value(QLatin1String("MetaData")).toObject().value(QLatin1String("ProgIds")).toArray())
         named << id.toString();
