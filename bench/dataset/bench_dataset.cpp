@@ -3,8 +3,9 @@
 // the medians, how they scale from 10,000 to 100,000 rows and what reading
 // the names costs on top of decoding.
 
-#include "dataset/DataPacketWriter.h"
 #include "dataset/TClientDataSet.h"
+
+#include <varn/datapacketwriter.h>
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <thread>
 
 using namespace varn::platform;
+using varn::DataPacketWriter;
 
 namespace {
 

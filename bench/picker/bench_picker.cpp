@@ -6,8 +6,9 @@
 #include "SelectionText.h"
 
 #include "checklist/TVarnCheckListBox20.h"
-#include "dataset/DataPacketWriter.h"
 #include "dataset/TClientDataSet.h"
+
+#include <varn/datapacketwriter.h>
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 using namespace varn::platform;
+using varn::DataPacketWriter;
 using namespace varn::picker;
 
 namespace {

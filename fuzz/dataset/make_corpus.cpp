@@ -2,7 +2,7 @@
 // argument: small packets that load, and small ones that each fail in
 // their own way, so that fuzzing starts next to every branch of the reader.
 
-#include "dataset/DataPacketWriter.h"
+#include <varn/datapacketwriter.h>
 
 #include <QCborArray>
 #include <QCborMap>
@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-using namespace varn::platform;
+using varn::DataPacketWriter;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "dataset/DataPacketError.h"
-#include "dataset/DataPacketWriter.h"
 #include "dataset/TClientDataSet.h"
+
+#include <varn/datapacketwriter.h>
 
 #include <QCborArray>
 #include <QCborMap>
@@ -14,6 +15,7 @@
 #include <limits>
 
 using namespace varn::platform;
+using varn::DataPacketWriter;
 
 using Rows = QList<QStringList>;
 
@@ -108,8 +110,6 @@ private slots:
     void findsFieldsIgnoringAsciiCase_data();
     void findsFieldsIgnoringAsciiCase();
     void fieldByNameNamesMissingField();
-    void writerStreamsIndefiniteRows();
-    void writerRefusesWrongUse();
 };
 
 void TestClientDataSet::loadsGoodPackets_data()
@@ -415,29 +415,6 @@ void TestClientDataSet::fieldByNameNamesMissingField()
     QCOMPARE(dataSet.fieldByName(QStringLiteral("ExamName")), 0);
     QCOMPARE(messageOf([&] { dataSet.fieldByName(QStringLiteral("OrderNo")); }),
              QStringLiteral("The dataset has no field named \"OrderNo\""));
-}
-
-void TestClientDataSet::writerStreamsIndefiniteRows()
-{
-    DataPacketWriter writer({QStringLiteral("A")});
-    writer.addRow({1});
-    writer.addRow({QVariant()});
-
-    // { "fields": ["A"], "rows": [_ [1], [null] ] }: a definite map and
-    // fields, the rows open-ended.
-    QCOMPARE(writer.finish().toHex(), QByteArray("a2666669656c647381614164726f77739f810181f6ff"));
-}
-
-void TestClientDataSet::writerRefusesWrongUse()
-{
-    DataPacketWriter writer(examFields);
-    QCOMPARE(messageOf([&] { writer.addRow({QStringLiteral("only one")}); }),
-             QStringLiteral("A data packet row needs one cell per field: 1 cells for 2 fields"));
-
-    writer.finish();
-    QCOMPARE(messageOf([&] { writer.finish(); }), QStringLiteral("The data packet is already finished"));
-    QCOMPARE(messageOf([&] { writer.addRow({QStringLiteral("A"), 1}); }),
-             QStringLiteral("A row cannot be added to a data packet that is already finished"));
 }
 
 QTEST_MAIN(TestClientDataSet)

@@ -2,12 +2,12 @@
 
 #include "ModalRun.h"
 
-#include "dataset/DataPacketWriter.h"
+#include <varn/datapacketwriter.h>
 
 #include <QApplication>
 #include <QTest>
 
-using namespace varn::platform;
+using varn::DataPacketWriter;
 
 RecordingControl *Picker::recorder()
 {

@@ -4,7 +4,7 @@
 #include "PickerFixture.h"
 #include "ResidentMemory.h"
 
-#include "dataset/DataPacketWriter.h"
+#include <varn/datapacketwriter.h>
 
 #include <QApplication>
 #include <QDateTime>
@@ -13,7 +13,7 @@
 
 #include <limits>
 
-using namespace varn::platform;
+using varn::DataPacketWriter;
 
 using namespace Picker;
 

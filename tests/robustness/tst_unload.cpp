@@ -12,7 +12,7 @@
 #include "ResidentMemory.h"
 #include "TargetEdit.h"
 
-#include "dataset/DataPacketWriter.h"
+#include <varn/datapacketwriter.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -30,7 +30,7 @@
 
 #include <memory>
 
-using namespace varn::platform;
+using varn::DataPacketWriter;
 
 namespace {
 

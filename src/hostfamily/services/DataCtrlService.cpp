@@ -3,16 +3,14 @@
 #include "DatabaseConnection.h"
 #include "HostSettings.h"
 #include "core/Exception.h"
-#include "dataset/DataPacketWriter.h"
+
+#include <varn/datapacketwriter.h>
 
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 using varn::platform::Exception;
-
-using varn::platform::DataPacketWriter;
 
 namespace varn::hostfamily {
 
@@ -20,17 +18,12 @@ namespace varn::hostfamily {
 // enables varn.hostfamily.datactrl.debug.
 Q_LOGGING_CATEGORY(dataCtrlLog, "varn.hostfamily.datactrl", QtInfoMsg)
 
+// A failed query may have lost the server: the connection is closed after
+// one, and the next query reconnects.
 class DataCtrlService::Private
 {
 public:
     DatabaseConnection connection{HostSettings()};
-
-    [[noreturn]] void fail(const QString &what, const QSqlError &error)
-    {
-        // A failed query may have lost the server; the next one reconnects.
-        connection.close();
-        throw Exception(QStringLiteral("%1: %2").arg(what, DatabaseConnection::errorText(error)));
-    }
 };
 
 DataCtrlService::DataCtrlService(QObject *parent)
@@ -46,24 +39,16 @@ QVariant DataCtrlService::OpenSQL(const QString &sql)
     qCDebug(dataCtrlLog, "OpenSQL: %s", qUtf8Printable(sql));
     QSqlQuery query(d->connection.database());
     query.setForwardOnly(true);
-    if (!query.exec(sql))
-        d->fail(QStringLiteral("The query failed"), query.lastError());
-
-    const QSqlRecord record = query.record();
-    QStringList fields;
-    for (int i = 0; i < record.count(); ++i)
-        fields.append(record.fieldName(i));
-    DataPacketWriter writer(fields);
-    QVariantList cells;
-    while (query.next()) {
-        cells.clear();
-        for (int i = 0; i < fields.size(); ++i)
-            cells.append(query.value(i));
-        writer.addRow(cells);
+    if (!query.exec(sql)) {
+        d->connection.close();
+        throw Exception(QStringLiteral("The query failed: %1").arg(DatabaseConnection::errorText(query.lastError())));
     }
-    if (query.lastError().isValid())
-        d->fail(QStringLiteral("The query failed while reading its rows"), query.lastError());
-    return writer.finish();
+    try {
+        return varn::DataPacketWriter::fromQuery(query);
+    } catch (const varn::DataPacketError &) {
+        d->connection.close();
+        throw;
+    }
 }
 
 } // namespace varn::hostfamily

@@ -1,10 +1,11 @@
-#include "dataset/DataPacketWriter.h"
-
-#include "dataset/DataPacketError.h"
+#include <varn/datapacketwriter.h>
 
 #include <QCborStreamWriter>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
-namespace varn::platform {
+namespace varn {
 
 namespace {
 
@@ -56,10 +57,10 @@ public:
     qsizetype fieldCount = 0;
     bool finished = false;
 
-    void checkOpen(const QString &message) const
+    void checkOpen(const char *message) const
     {
         if (finished)
-            throw EDataPacketError(message);
+            throw DataPacketError(message);
     }
 };
 
@@ -81,11 +82,12 @@ DataPacketWriter::~DataPacketWriter() = default;
 
 void DataPacketWriter::addRow(const QVariantList &cells)
 {
-    d->checkOpen(QStringLiteral("A row cannot be added to a data packet that is already finished"));
+    d->checkOpen("A row cannot be added to a data packet that is already finished");
     if (cells.size() != d->fieldCount)
-        throw EDataPacketError(QStringLiteral("A data packet row needs one cell per field: %1 cells for %2 fields")
-                                   .arg(cells.size())
-                                   .arg(d->fieldCount));
+        throw DataPacketError(QStringLiteral("A data packet row needs one cell per field: %1 cells for %2 fields")
+                                  .arg(cells.size())
+                                  .arg(d->fieldCount)
+                                  .toStdString());
     d->writer.startArray(quint64(cells.size()));
     for (const QVariant &cell : cells)
         writeCell(d->writer, cell);
@@ -94,7 +96,7 @@ void DataPacketWriter::addRow(const QVariantList &cells)
 
 QByteArray DataPacketWriter::finish()
 {
-    d->checkOpen(QStringLiteral("The data packet is already finished"));
+    d->checkOpen("The data packet is already finished");
     d->writer.endArray();
     d->writer.endMap();
     d->finished = true;
@@ -109,4 +111,32 @@ QByteArray DataPacketWriter::packet(const QStringList &fields, const QList<QVari
     return writer.finish();
 }
 
-} // namespace varn::platform
+QByteArray DataPacketWriter::fromQuery(QSqlQuery &query)
+{
+    if (!query.isActive()) {
+        const QSqlError error = query.lastError();
+        throw DataPacketError(QStringLiteral("The query has no rows to write: %1")
+                                  .arg(error.isValid() ? error.text().simplified() : QStringLiteral("it has not run"))
+                                  .toStdString());
+    }
+    const QSqlRecord record = query.record();
+    QStringList fields;
+    for (int i = 0; i < record.count(); ++i)
+        fields.append(record.fieldName(i));
+    DataPacketWriter writer(fields);
+    QVariantList cells;
+    while (query.next()) {
+        cells.clear();
+        for (int i = 0; i < fields.size(); ++i)
+            cells.append(query.value(i));
+        writer.addRow(cells);
+    }
+    // next() answers false both at the end and on a failure.
+    if (query.lastError().isValid())
+        throw DataPacketError(QStringLiteral("The query failed while reading its rows: %1")
+                                  .arg(query.lastError().text().simplified())
+                                  .toStdString());
+    return writer.finish();
+}
+
+} // namespace varn
