@@ -1,0 +1,25 @@
+#include "MinimalProvider.h"
+
+#include "BaseInfoService.h"
+#include "CommonService.h"
+#include "DataCtrlService.h"
+
+#include <varn/servicemembers.h>
+
+namespace example {
+
+QObject *MinimalProvider::createService(const QString &progId)
+{
+    if (progId == QLatin1String(varn::ProgId::BaseInfo))
+        return new BaseInfoService;
+    if (progId == QLatin1String(varn::ProgId::Common))
+        return new CommonService;
+    if (progId == QLatin1String(varn::ProgId::DataCtrl))
+        return new DataCtrlService;
+    // Nothing is called on Varn.Settings: any QObject serves.
+    if (progId == QLatin1String(varn::ProgId::Settings))
+        return new QObject;
+    return nullptr;
+}
+
+} // namespace example

@@ -1,0 +1,5 @@
+# Installs the build tree BUILD into the prefix PREFIX, afresh, as
+# `cmake --install BUILD --prefix PREFIX` does:
+#   cmake -DBUILD=<build tree> -DPREFIX=<prefix> -P InstallBuild.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} COMMAND_ERROR_IS_FATAL ANY)
