@@ -15,6 +15,22 @@
 // with myprovider.json holding { "ProgIds": ["Varn.Common", ...] }.
 // Members of a service are Q_INVOKABLE and called late-bound by name; a member
 // reports its own failure by throwing an exception derived from std::exception.
+//
+// What the picker asks of the services (servicemembers.h names them):
+// - Varn.BaseInfo DisplayStyle(): an integer, the visual style.
+// - Varn.Common IniInfo(section, key): the stored value, as text; for a key
+//   that is not stored an invalid QVariant (or an empty string), and the
+//   picker then takes the key's default. setIniInfo(section, key, value)
+//   stores it. Prompt(message) tells the user; it may block and may run an
+//   event loop (a modal message box), and the picker waits for it.
+// - Varn.DataCtrl OpenSQL(sql): a data packet (varn/datapacketwriter.h writes
+//   one) whose field ExamName the picker lists, each cell read as text.
+// - Varn.Settings: nothing is called; any QObject serves.
+// A failure of the creation of Varn.Settings or of DisplayStyle goes to the
+// picker's error handler (a qCritical line "com_Tolvane_Exam: ...") and the
+// pick goes on, answering true; other failures of a pick are told to the user
+// through Prompt, and ShowVarnImeWindow answers false. The whole contract:
+// docs/contracts.md in the sources.
 #ifndef VARN_SERVICEFACTORY_H
 #define VARN_SERVICEFACTORY_H
 
