@@ -53,6 +53,13 @@ void TestDistinctElision::visibleTexts_data()
     QTest::newRow("a character outside the BMP")
         << QStringList{QStringLiteral("检查\U00020000项目甲乙丙丁"), QStringLiteral("检查\U00020000项目甲乙丙戊")}
         << QStringLiteral("检查项目甲") << QStringList{"丁", "戊"};
+    // A cell of a form 215 pixels wide: its last character fits beside the
+    // ellipsis, its first does not.
+    QTest::newRow("no beginning fits beside the ellipsis")
+        << QStringList{QStringLiteral("头颅CT")} << QStringLiteral("…T") << QStringList{"T"};
+    QTest::newRow("only a beginning of two code units fits")
+        << QStringList{QStringLiteral("\U00020000头颅")} << QStringLiteral("…\U00020000")
+        << QStringList{QStringLiteral("\U00020000")};
 }
 
 void TestDistinctElision::visibleTexts()
@@ -78,12 +85,16 @@ void TestDistinctElision::visibleTexts()
         if (!elision.isCut(i)) {
             QVERIFY(metrics.horizontalAdvance(name) <= width);
         } else {
-            // Its beginning and its end around the ellipsis, within the width.
+            // Its beginning and its end around the ellipsis, within the width;
+            // without a beginning only where not even the first character fits.
             const qsizetype at = shown.indexOf(ellipsis);
-            QVERIFY2(at > 0 && at < shown.size() - 1, qPrintable(shown));
-            QVERIFY2(name.startsWith(shown.left(at)), qPrintable(shown));
-            QVERIFY2(name.endsWith(shown.mid(at + 1)), qPrintable(shown));
-            QVERIFY2(!shown.left(at).back().isHighSurrogate() && !shown.mid(at + 1).front().isLowSurrogate(), qPrintable(shown));
+            QVERIFY2(at >= 0, qPrintable(shown));
+            const QString beginning = shown.left(at);
+            const QString end = shown.mid(at + 1);
+            QVERIFY2(!beginning.isEmpty() || metrics.horizontalAdvance(ellipsis + name.front()) > width, qPrintable(shown));
+            QVERIFY2(name.startsWith(beginning) && name.endsWith(end), qPrintable(shown));
+            QVERIFY2((beginning.isEmpty() || !beginning.back().isHighSurrogate()) && (end.isEmpty() || !end.front().isLowSurrogate()),
+                     qPrintable(shown));
             QVERIFY2(metrics.horizontalAdvance(shown) <= width + 1, qPrintable(shown));
         }
         if (!mustKeep[i].isEmpty())

@@ -143,10 +143,12 @@ QString DistinctElision::Private::elide(int index)
             endToPass = std::max(endToPass, commonSuffix(name, otherName) + 1);
     };
     qsizetype balanced = 0;
+    qsizetype shortest = 0;
     std::optional<qsizetype> best;
     for (qsizetype k = qsizetype(prefixWidths.size()) - 1; k >= 1; --k) {
         if (prefixWidths[k] < 0 || cutsPair(name, k))
             continue;
+        shortest = k;
         if (balanced == 0 && 2 * prefixWidths[k] <= room)
             balanced = k;
         while (left > 0 && std::min(leftShared, nextPrefix[left - 1]) >= k) {
@@ -164,7 +166,9 @@ QString DistinctElision::Private::elide(int index)
                 best = k;
         }
     }
-    const qsizetype k = best.value_or(std::max<qsizetype>(balanced, 1));
+    // Else the most even split, else the shortest beginning that fits;
+    // where not even the first character fits, only the end is shown.
+    const qsizetype k = best.value_or(balanced > 0 ? balanced : shortest);
     return name.left(k) + ellipsis + name.right(suffixFor(k));
 }
 

@@ -14,7 +14,8 @@ struct CheckListItem;
 // The text each item of a list shows in a cell of a given width: the whole
 // name when it fits; otherwise its beginning and its end around "…", split so
 // that the characters where it differs from the other names of the list stay
-// in view. Two different names then never show the same text, as long as the
+// in view (only its end where not even its first character fits beside the
+// "…"). Two different names then never show the same text, as long as the
 // width allows telling them apart at all; equal names show equal texts.
 // 头孢呋辛(K-B法) beside 头孢他啶(K-B法) and 头孢呋辛(MIC法) shows as 头孢呋…B法).
 //
