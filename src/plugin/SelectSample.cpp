@@ -105,10 +105,7 @@ void TFormSelectSample::ReleaseServices()
 
 void TFormSelectSample::FormCreate()
 {
-    BaseInfo.create();
-    Common.create();
-    DataCtrl.create();
-    Settings.create();
+    HostService::createInOrder({&BaseInfo, &Common, &DataCtrl, &Settings});
     ScalePercent = FormScaling::percentForScreenWidth(FormScaling::primaryScreenWidth());
     FormScaling::scaleBy(this, ScalePercent, 100);
     suiForm1->setUIStyle(uiStyleFromNumber(BaseInfo.displayStyle()));

@@ -128,7 +128,9 @@ private Q_SLOTS:
     void createsByProgId();
     void unknownIdentifierIsNamed_data();
     void unknownIdentifierIsNamed();
+    void providerFailureIsNamed_data();
     void providerFailureIsNamed();
+    void notCreatedReferenceSaysWhy();
     void searchPath_data();
     void searchPath();
     void firstProviderThatNamesItWins_data();
@@ -204,18 +206,48 @@ void ServicesTest::unknownIdentifierIsNamed()
 
     const QString message = oleErrorOf([&] { ServiceReference::create(progId); });
 
-    QVERIFY2(message.contains(QLatin1Char('"') + progId + QLatin1Char('"')), qPrintable(message));
+    QVERIFY2(message.startsWith(progId + QStringLiteral(" could not be created: no service provider offers it (looked in ")),
+             qPrintable(message));
     QCOMPARE(recorder()->log(), QStringList());
+}
+
+void ServicesTest::providerFailureIsNamed_data()
+{
+    QTest::addColumn<QString>("fault"); // what createService throws; none: it answers no service
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("throws") << QStringLiteral("licence expired")
+                            << QStringLiteral("its service provider %1 failed: licence expired");
+    QTest::newRow("refuses") << QString() << QStringLiteral("its service provider %1 refused to create it");
 }
 
 void ServicesTest::providerFailureIsNamed()
 {
-    recorder()->fail(QStringLiteral("Varn.Common"), QStringLiteral("create"), QStringLiteral("licence expired"));
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+    const QString common = QStringLiteral("Varn.Common");
+    if (fault.isEmpty())
+        recorder()->refuse(common, true);
+    else
+        recorder()->fail(common, QStringLiteral("create"), fault);
 
-    const QString message = oleErrorOf([] { ServiceReference::create(QStringLiteral("Varn.Common")); });
+    const QString message = oleErrorOf([&] { ServiceReference::create(common); });
 
-    QCOMPARE(message, QStringLiteral("Could not create \"Varn.Common\": licence expired"));
+    QCOMPARE(message, QStringLiteral("Varn.Common could not be created: ") + why.arg(QStringLiteral(VARN_RECORDING_PROVIDER_FILE)));
     QCOMPARE(recorder()->log(), QStringList{QStringLiteral("create Varn.Common")});
+}
+
+// A reference that stands for a service not created says why on every call.
+void ServicesTest::notCreatedReferenceSaysWhy()
+{
+    const ServiceReference reference = ServiceReference::notCreated(
+        QStringLiteral("Varn.Common"), QStringLiteral("Varn.BaseInfo could not be created: licence expired"));
+
+    QVERIFY(reference.isEmpty());
+    QCOMPARE(reference.progId(), QStringLiteral("Varn.Common"));
+    QCOMPARE(oleErrorOf([&] { reference.call(QStringLiteral("Prompt"), {QStringLiteral("x")}); }),
+             QStringLiteral("Cannot call Varn.Common.Prompt: Varn.BaseInfo could not be created: licence expired"));
+    QCOMPARE(recorder()->log(), QStringList());
 }
 
 void ServicesTest::searchPath_data()
@@ -287,7 +319,8 @@ void ServicesTest::firstProviderThatNamesItWins()
     const QString message = oleErrorOf([&] { reference = ServiceReference::create(progId); });
 
     if (servedBy.isEmpty()) {
-        QVERIFY2(message.contains(QLatin1Char('"') + progId + QLatin1Char('"')), qPrintable(message));
+        QVERIFY2(message.startsWith(progId + QStringLiteral(" could not be created: no service provider offers it")),
+                 qPrintable(message));
         QCOMPARE(recorder()->log(), QStringList());
         return;
     }
@@ -472,8 +505,8 @@ void ServicesTest::failedLookupNamesTheSkippedEntries()
 
     const QString message = oleErrorOf([] { ServiceReference::create(QStringLiteral("Varn.Printer")); });
 
-    QCOMPARE(message, QStringLiteral("No service provider offers \"Varn.Printer\" (looked in: %1; skipped: \"services\" "
-                                     "(not an absolute path), \"/no/such/folder\" (no such directory))")
+    QCOMPARE(message, QStringLiteral("Varn.Printer could not be created: no service provider offers it (looked in %1; "
+                                     "skipped \"services\": not an absolute path; skipped \"/no/such/folder\": no such directory)")
                           .arg(besideDirectory()));
 }
 

@@ -201,42 +201,58 @@ void EntryPointsTest::creationFailure_data()
 {
     QTest::addColumn<QString>("progId");
     QTest::addColumn<QString>("member");
+    QTest::addColumn<bool>("refused"); // the provider answers no service instead of throwing
     QTest::addColumn<QStringList>("attempted");
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reported"); // what the application error handler hears of the creation
+    QTest::addColumn<QString>("failure"); // the show's failure; none: the pick works
     QTest::addColumn<bool>("prompted");
 
     const QString base = QStringLiteral("Varn.BaseInfo");
     const QString common = QStringLiteral("Varn.Common");
     const QString data = QStringLiteral("Varn.DataCtrl");
     const QString settings = QStringLiteral("Varn.Settings");
-    const QString noCommon = QStringLiteral("Cannot call Varn.Common.IniInfo: the service was not created");
+    const QString provider = QStringLiteral(VARN_RECORDING_PROVIDER_FILE);
 
     // Creation stops at the failed service; the show then fails where it
-    // needs one that is missing, and a pick without Settings or style works.
-    QTest::newRow("BaseInfo") << base << "create" << QStringList{base} << noCommon << false;
-    QTest::newRow("Common") << common << "create" << QStringList{base, common} << noCommon << false;
-    QTest::newRow("DataCtrl") << data << "create" << QStringList{base, common, data}
-                              << "Cannot call Varn.DataCtrl.OpenSQL: the service was not created" << true;
-    QTest::newRow("Settings") << settings << "create" << QStringList{base, common, data, settings} << QString() << false;
-    QTest::newRow("DisplayStyle") << base << "DisplayStyle" << QStringList{base, common, data, settings} << QString() << false;
+    // needs one that is missing, naming the failure that stopped creation,
+    // and a pick without Settings or style works.
+    for (const bool refused : {false, true}) {
+        const auto creation = [&](const QString &progId) {
+            return QStringLiteral("%1 could not be created: its service provider %2 ").arg(progId, provider)
+                + (refused ? QStringLiteral("refused to create it") : QStringLiteral("failed: 无法创建"));
+        };
+        const char *how = refused ? "refused" : "throws";
+        QTest::addRow("BaseInfo %s", how) << base << "create" << refused << QStringList{base} << creation(base)
+                                          << QStringLiteral("Cannot call Varn.Common.IniInfo: ") + creation(base) << false;
+        QTest::addRow("Common %s", how) << common << "create" << refused << QStringList{base, common} << creation(common)
+                                        << QStringLiteral("Cannot call Varn.Common.IniInfo: ") + creation(common) << false;
+        QTest::addRow("DataCtrl %s", how) << data << "create" << refused << QStringList{base, common, data} << creation(data)
+                                          << QStringLiteral("Cannot call Varn.DataCtrl.OpenSQL: ") + creation(data) << true;
+        QTest::addRow("Settings %s", how) << settings << "create" << refused << QStringList{base, common, data, settings}
+                                          << creation(settings) << QString() << false;
+    }
+    QTest::newRow("DisplayStyle") << base << "DisplayStyle" << false << QStringList{base, common, data, settings}
+                                  << QStringLiteral("无法创建") << QString() << false;
 }
 
 void EntryPointsTest::creationFailure()
 {
     QFETCH(QString, progId);
     QFETCH(QString, member);
+    QFETCH(bool, refused);
     QFETCH(QStringList, attempted);
+    QFETCH(QString, reported);
     QFETCH(QString, failure);
     QFETCH(bool, prompted);
 
     TargetEdit target(1, QStringLiteral("原文"));
     recorder()->setPacket(packetOf({QStringLiteral("血常规"), QStringLiteral("尿常规")}));
-    recorder()->fail(progId, member, QStringLiteral("无法创建"));
+    if (refused)
+        recorder()->refuse(progId, true);
+    else
+        recorder()->fail(progId, member, QStringLiteral("无法创建"));
     // The creation failure reaches the application error handler; so does
     // the show's failure when there is no Common service to prompt with.
-    const QString reported = member == QLatin1String("create")
-        ? QStringLiteral("Could not create \"%1\": 无法创建").arg(progId)
-        : QStringLiteral("无法创建");
     QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("com_Tolvane_Exam: ") + reported));
     if (!failure.isEmpty() && !prompted)
         QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("com_Tolvane_Exam: ") + failureText(failure)));

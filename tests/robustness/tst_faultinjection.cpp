@@ -53,9 +53,16 @@ QList<Member> everyMember()
     return members;
 }
 
-QString notCreated(const QString &progId, const char *member)
+QString creationFailure(const QString &progId)
 {
-    return QStringLiteral("Cannot call %1.%2: the service was not created").arg(progId, QLatin1String(member));
+    return QStringLiteral("%1 could not be created: its service provider %2 failed: %3")
+        .arg(progId, QStringLiteral(VARN_RECORDING_PROVIDER_FILE), injected);
+}
+
+// A call on a service left empty names the failure that stopped creation.
+QString notCreated(const Member &fault, const QString &progId, const char *member)
+{
+    return QStringLiteral("Cannot call %1.%2: %3").arg(progId, QLatin1String(member), creationFailure(fault.progId));
 }
 
 QString errorHandlerLine(const QString &message)
@@ -74,8 +81,7 @@ Outcome expectedOutcome(const Member &fault, int mode, Point point, bool promptF
     if (point == Point::NewDialog) {
         if (fault.name == QLatin1String("create")) {
             created = services.indexOf(fault.progId);
-            outcome.errorHandler.append(
-                errorHandlerLine(QStringLiteral("Could not create \"%1\": %2").arg(fault.progId, injected)));
+            outcome.errorHandler.append(errorHandlerLine(creationFailure(fault.progId)));
         } else if (fault.name == QLatin1String("DisplayStyle")) {
             outcome.errorHandler.append(errorHandlerLine(injected));
         }
@@ -86,11 +92,11 @@ Outcome expectedOutcome(const Member &fault, int mode, Point point, bool promptF
 
     QString caught;
     if (!hasCommon)
-        caught = notCreated(QStringLiteral("Varn.Common"), "IniInfo");
+        caught = notCreated(fault, QStringLiteral("Varn.Common"), "IniInfo");
     else if (armedBeforeShow && fault.name == QLatin1String("IniInfo"))
         caught = injected;
     else if (!hasDataCtrl)
-        caught = notCreated(QStringLiteral("Varn.DataCtrl"), "OpenSQL");
+        caught = notCreated(fault, QStringLiteral("Varn.DataCtrl"), "OpenSQL");
     else if (armedBeforeShow && fault.name == QLatin1String("OpenSQL"))
         caught = injected;
     else if (fault.name == QLatin1String("setIniInfo") && mode == 1)

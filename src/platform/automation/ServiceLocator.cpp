@@ -92,6 +92,7 @@ QString findProvider(const QString &progId, QList<SearchEntry> &entries)
     return {};
 }
 
+// "looked in /a, /b; skipped "services": not an absolute path"
 QString describe(const QList<SearchEntry> &entries)
 {
     QStringList lookedIn;
@@ -100,12 +101,10 @@ QString describe(const QList<SearchEntry> &entries)
         if (entry.skipped.isEmpty())
             lookedIn.append(entry.directory);
         else
-            skipped.append(QStringLiteral("\"%1\" (%2)").arg(entry.directory, entry.skipped));
+            skipped.append(QStringLiteral("skipped \"%1\": %2").arg(entry.directory, entry.skipped));
     }
-    QString text = QStringLiteral("looked in: %1").arg(lookedIn.isEmpty() ? QStringLiteral("no directory") : lookedIn.join(QLatin1String(", ")));
-    if (!skipped.isEmpty())
-        text += QStringLiteral("; skipped: ") + skipped.join(QLatin1String(", "));
-    return text;
+    const QString looked = lookedIn.isEmpty() ? QStringLiteral("no directory") : lookedIn.join(QLatin1String(", "));
+    return (QStringList{QStringLiteral("looked in ") + looked} + skipped).join(QLatin1String("; "));
 }
 
 } // namespace
@@ -122,28 +121,32 @@ QStringList ServiceLocator::searchPath()
 
 std::unique_ptr<QObject> ServiceLocator::createService(const QString &progId)
 {
+    // Whatever goes wrong, the message starts with the service it was for.
+    const auto failure = [&progId](const QString &why) {
+        return EOleError(QStringLiteral("%1 could not be created: %2").arg(progId, why));
+    };
     QList<SearchEntry> entries = searchEntries();
     const QString path = findProvider(progId, entries);
     if (path.isEmpty())
-        throw EOleError(QStringLiteral("No service provider offers \"%1\" (%2)").arg(progId, describe(entries)));
+        throw failure(QStringLiteral("no service provider offers it (%1)").arg(describe(entries)));
     // The loader is not unloaded afterwards: services it created may still live.
     QPluginLoader loader(path);
     QObject *root = loader.instance();
     if (!root)
-        throw EOleError(QStringLiteral("Could not load the service provider %1 for \"%2\": %3").arg(path, progId, loader.errorString()));
+        throw failure(QStringLiteral("its service provider %1 does not load: %2").arg(path, loader.errorString()));
     auto *factory = qobject_cast<VarnServiceFactory *>(root);
     if (!factory)
-        throw EOleError(QStringLiteral("%1 names \"%2\" but is not a service provider").arg(path, progId));
+        throw failure(QStringLiteral("%1 names it but is not a service provider").arg(path));
     QObject *service = nullptr;
     try {
         service = factory->createService(progId);
     } catch (const std::exception &e) {
-        throw EOleError(QStringLiteral("Could not create \"%1\": %2").arg(progId, exceptionMessage(e)));
+        throw failure(QStringLiteral("its service provider %1 failed: %2").arg(path, exceptionMessage(e)));
     } catch (...) {
-        throw EOleError(QStringLiteral("Could not create \"%1\": the provider failed with an unknown error").arg(progId));
+        throw failure(QStringLiteral("its service provider %1 failed with an unknown error").arg(path));
     }
     if (!service)
-        throw EOleError(QStringLiteral("The service provider %1 names \"%2\" but did not create it").arg(path, progId));
+        throw failure(QStringLiteral("its service provider %1 refused to create it").arg(path));
     return std::unique_ptr<QObject>(service);
 }
 

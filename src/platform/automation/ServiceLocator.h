@@ -20,8 +20,10 @@ namespace ServiceLocator {
 // The directories looked in, in order.
 QStringList searchPath();
 
-// A new service object owned by the caller. Throws EOleError naming the
-// identifier when no provider names it or the chosen one fails.
+// A new service object owned by the caller. Throws EOleError saying
+// "<progId> could not be created: " and why: no provider names it (with the
+// directories looked in and those skipped, and why), the chosen one does
+// not load, throws or answers no service.
 std::unique_ptr<QObject> createService(const QString &progId);
 
 }

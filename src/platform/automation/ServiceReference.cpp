@@ -31,6 +31,14 @@ ServiceReference ServiceReference::create(const QString &progId)
     return reference;
 }
 
+ServiceReference ServiceReference::notCreated(const QString &progId, const QString &whyEmpty)
+{
+    ServiceReference reference;
+    reference.m_progId = progId;
+    reference.m_whyEmpty = whyEmpty;
+    return reference;
+}
+
 bool ServiceReference::isEmpty() const
 {
     return !m_object;
@@ -57,8 +65,10 @@ void ServiceReference::clear()
 
 QVariant ServiceReference::call(const QString &member, const QVariantList &arguments) const
 {
-    if (!m_object)
+    if (!m_object && m_progId.isEmpty())
         throw EOleError(QStringLiteral("Cannot call \"%1\": the service reference is empty").arg(member));
+    if (!m_object)
+        throw EOleError(QStringLiteral("Cannot call %1.%2: %3").arg(m_progId, member, m_whyEmpty));
     try {
         const QVariant result = callLateBound(m_object.get(), m_progId, member, arguments);
         qCDebug(lcServices, "%s.%s returned %s", qUtf8Printable(m_progId), qUtf8Printable(member),

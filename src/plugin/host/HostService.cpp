@@ -1,33 +1,52 @@
 #include "host/HostService.h"
 
-#include "automation/OleError.h"
+#include "core/Exception.h"
 #include "core/OwnedString.h"
 
 namespace varn::picker {
 
 using namespace varn::platform;
 
+namespace {
+
+ServiceReference notCreatedYet(const QString &progId)
+{
+    return ServiceReference::notCreated(progId, QStringLiteral("the service was not created"));
+}
+
+} // namespace
+
 HostService::HostService(const char *progId)
     : m_progId(QString::fromLatin1(progId))
+    , m_reference(notCreatedYet(m_progId))
 {
 }
 
-void HostService::create()
+void HostService::createInOrder(std::initializer_list<HostService *> services)
 {
-    m_reference = ServiceReference::create(m_progId);
+    for (auto service = services.begin(); service != services.end(); ++service) {
+        try {
+            (*service)->m_reference = ServiceReference::create((*service)->m_progId);
+        } catch (...) {
+            // The services left empty tell whoever calls them what stopped
+            // their creation.
+            const QString failure = currentExceptionMessage();
+            for (auto empty = service; empty != services.end(); ++empty)
+                (*empty)->m_reference = ServiceReference::notCreated((*empty)->m_progId, failure);
+            throw;
+        }
+    }
 }
 
 void HostService::release()
 {
     m_reference.clear();
+    m_reference = notCreatedYet(m_progId);
 }
 
 QVariant HostService::call(const varn::ServiceMember &member, const QVariantList &arguments) const
 {
     Q_ASSERT(m_progId == QLatin1String(member.progId) && arguments.size() == member.argumentCount);
-    const QString name = QString::fromLatin1(member.name);
-    if (m_reference.isEmpty())
-        throw EOleError(QStringLiteral("Cannot call %1.%2: the service was not created").arg(m_progId, name));
     // A provider may keep what it is given after the library is unloaded,
     // so no string it gets may point into the library's image.
     QVariantList owned;
@@ -35,7 +54,7 @@ QVariant HostService::call(const varn::ServiceMember &member, const QVariantList
     for (const QVariant &argument : arguments)
         owned.append(argument.metaType() == QMetaType::fromType<QString>() ? QVariant(ownedString(argument.toString()))
                                                                            : argument);
-    return m_reference.call(name, owned);
+    return m_reference.call(QString::fromLatin1(member.name), owned);
 }
 
 QString HostService::qualifiedName(const varn::ServiceMember &member)

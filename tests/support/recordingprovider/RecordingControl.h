@@ -24,12 +24,15 @@ public:
     virtual QStringList log() const = 0;
     // The log lines that start with prefix.
     virtual QStringList log(const QString &prefix) const = 0;
-    // Forgets the log, every stored setting, fault and answer.
+    // Forgets the log, every stored setting, fault, refusal and answer.
     virtual void reset() = 0;
 
     // The member (or "create" for creation) of progId throws message from
     // now on; an empty message stops the fault.
     virtual void fail(const QString &progId, const QString &member, const QString &message) = 0;
+    // createService answers no service for progId from now on, as a
+    // provider that refuses it; false serves it again.
+    virtual void refuse(const QString &progId, bool refused) = 0;
     // The next call of the member (or "create" for creation) of progId runs
     // action first, from inside the provider, as a host's own code would.
     virtual void once(const QString &progId, const QString &member, std::function<void()> action) = 0;

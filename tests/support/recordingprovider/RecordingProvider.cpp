@@ -100,6 +100,8 @@ QObject *RecordingProvider::createService(const QString &progId)
     record(QStringLiteral("create ") + progId);
     keep({progId});
     enter(progId, QStringLiteral("create"));
+    if (m_refused.contains(progId))
+        return nullptr;
     RecordedService *service = nullptr;
     if (progId == QLatin1String(varn::ProgId::BaseInfo))
         service = new BaseInfo(this, progId);
@@ -129,6 +131,7 @@ void RecordingProvider::reset()
     m_log.clear();
     m_received.clear();
     m_faults.clear();
+    m_refused.clear();
     m_actions.clear();
     m_ini.clear();
     m_displayStyle = 0;
@@ -142,6 +145,14 @@ void RecordingProvider::fail(const QString &progId, const QString &member, const
         m_faults.remove(where);
     else
         m_faults.insert(where, message);
+}
+
+void RecordingProvider::refuse(const QString &progId, bool refused)
+{
+    if (refused)
+        m_refused.insert(progId);
+    else
+        m_refused.remove(progId);
 }
 
 void RecordingProvider::once(const QString &progId, const QString &member, std::function<void()> action)

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 class RecordingProvider : public QObject, public VarnServiceFactory, public RecordingControl
 {
@@ -22,6 +23,7 @@ public:
     QStringList log(const QString &prefix) const override;
     void reset() override;
     void fail(const QString &progId, const QString &member, const QString &message) override;
+    void refuse(const QString &progId, bool refused) override;
     void once(const QString &progId, const QString &member, std::function<void()> action) override;
     void setIniValue(const QString &section, const QString &key, const QVariant &value) override;
     QVariant iniValue(const QString &section, const QString &key) const override;
@@ -44,6 +46,7 @@ private:
     QStringList m_log;
     QStringList m_received;
     QHash<QString, QString> m_faults;
+    QSet<QString> m_refused;
     QHash<QString, std::function<void()>> m_actions;
     QHash<QString, QVariant> m_ini;
     QVariant m_displayStyle;
