@@ -4,6 +4,7 @@
 #include "core/Exception.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -24,6 +25,9 @@ private Q_SLOTS:
     void leavesExistingFileAlone();
     void leavesOtherDriversAlone();
     void seedFailureRollsBack();
+    void seedMakesFileAndFolder();
+    void seedFailureNamesTheDatabase_data();
+    void seedFailureNamesTheDatabase();
 
 private:
     HostSettings settingsFor(const QByteArray &databaseSection) const;
@@ -144,7 +148,8 @@ void TestSampleDatabase::seedFailureRollsBack()
             SampleDatabase::seed(db);
             QFAIL("seeding over existing tables did not throw");
         } catch (const Exception &e) {
-            QVERIFY2(e.message().startsWith(QStringLiteral("Could not seed the sample database: ")), qPrintable(e.message()));
+            QVERIFY2(e.message().startsWith(QStringLiteral("Could not seed the sample database \"%1\": ").arg(path)),
+                     qPrintable(e.message()));
             QVERIFY2(e.message().contains(QStringLiteral("already exists")), qPrintable(e.message()));
         }
         QSqlQuery tables(db);
@@ -154,6 +159,54 @@ void TestSampleDatabase::seedFailureRollsBack()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("taken"));
     QCOMPARE(rowCount(path, QStringLiteral("Ris_OrderToItem")), 1);
+}
+
+void TestSampleDatabase::seedMakesFileAndFolder()
+{
+    const QString path = m_dir->filePath(QStringLiteral("new/user/varn/sample.sqlite"));
+
+    QVERIFY_THROWS_NO_EXCEPTION(SampleDatabase::seed(settingsFor("Name=" + path.toUtf8() + "\n")));
+
+    QVERIFY(rowCount(path, QStringLiteral("Ris_OrderToItem")) > 500);
+}
+
+void TestSampleDatabase::seedFailureNamesTheDatabase_data()
+{
+    QTest::addColumn<QString>("file"); // the database, in the temporary folder
+    QTest::addColumn<QString>("message"); // how the failure starts: $DB the database, $FOLDER its folder
+    QTest::addColumn<bool>("existed");
+
+    QTest::newRow("folder under a plain file") << QStringLiteral("plain/varn/sample.sqlite")
+                                               << QStringLiteral("Could not create the folder $FOLDER for the database \"$DB\": ") << false;
+    QTest::newRow("tables there already") << QStringLiteral("seeded.sqlite")
+                                          << QStringLiteral("Could not seed the sample database \"$DB\": ") << true;
+}
+
+void TestSampleDatabase::seedFailureNamesTheDatabase()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(bool, existed);
+    QFile plain(m_dir->filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = m_dir->filePath(file);
+    const HostSettings settings = settingsFor("Name=" + path.toUtf8() + "\n");
+    if (existed)
+        QVERIFY(SampleDatabase::seedIfMissing(settings));
+
+    try {
+        SampleDatabase::seed(settings);
+        QFAIL("seeding did not fail");
+    } catch (const Exception &e) {
+        const QString start = message.replace(QLatin1String("$FOLDER"), QFileInfo(path).absolutePath())
+                                  .replace(QLatin1String("$DB"), path);
+        QVERIFY2(e.message().startsWith(start), qPrintable(e.message()));
+    }
+    // A file that was there stays with its rows; none is left behind.
+    QCOMPARE(QFile::exists(path), existed);
+    if (existed)
+        QVERIFY(rowCount(path, QStringLiteral("Ris_OrderToItem")) > 500);
 }
 
 QTEST_MAIN(TestSampleDatabase)

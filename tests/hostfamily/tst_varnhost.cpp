@@ -6,19 +6,67 @@
 #include <QImage>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace varn::hostfamily;
 
-// Runs the built varn-host as a user would, with its XDG folders in a
-// temporary folder so that it seeds its own sample database there.
+namespace {
+
+// An X server of the test's own, on a display it picks itself.
+class XServer
+{
+public:
+    XServer()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        // The display's number comes on standard output once it accepts clients.
+        m_process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                               QStringLiteral("1024x768x24")});
+        while (m_process.waitForReadyRead(30000) && !m_process.canReadLine()) { }
+        const QByteArray number = m_process.readLine().trimmed();
+        if (!number.isEmpty())
+            m_display = QLatin1Char(':') + QString::fromLatin1(number);
+    }
+    ~XServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    // Empty when no server came up.
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+} // namespace
+
+// Runs the built varn-host as a user would: a user whose home and XDG
+// folders, in a temporary folder, do not exist yet, and with no display at
+// all unless a test gives one.
 class TestVarnHost : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
+    void runsWithoutDisplay_data();
+    void runsWithoutDisplay();
+    void seedsForANewUser_data();
+    void seedsForANewUser();
+    void failingSeedOnAnXServerExitsAtOnce_data();
+    void failingSeedOnAnXServerExitsAtOnce();
     void unloadablePluginFails_data();
     void unloadablePluginFails();
     void screenshotShowsPicker_data();
@@ -28,10 +76,11 @@ private Q_SLOTS:
 
 private:
     int run(const QStringList &arguments);
+    static QStringList offscreen(const QStringList &arguments);
     static int itemRows(const HostSettings &settings);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_config; // VARN_HOST_CONFIG for the host, or none
+    QProcessEnvironment m_environment;
     QString m_stdout;
     QString m_stderr;
 };
@@ -40,27 +89,136 @@ void TestVarnHost::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_config.clear();
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(QStringLiteral("HOME"), m_dir->filePath(QStringLiteral("home")));
+    m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
+    m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir->filePath(QStringLiteral("data")));
+    for (const char *variable : {"VARN_HOST_CONFIG", "VARN_SERVICE_PATH", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        m_environment.remove(QString::fromLatin1(variable));
 }
 
+// A host that does not finish within the minute waits for something, a
+// message box for instance, and is killed.
 int TestVarnHost::run(const QStringList &arguments)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir->filePath(QStringLiteral("data")));
-    environment.remove(QStringLiteral("VARN_HOST_CONFIG"));
-    if (!m_config.isEmpty())
-        environment.insert(QStringLiteral("VARN_HOST_CONFIG"), m_config);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VARN_HOST_EXECUTABLE), QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=" VARN_TEST_SCREEN)} + arguments);
-    if (!process.waitForFinished(120000)) {
+    process.setProcessEnvironment(m_environment);
+    process.start(QStringLiteral(VARN_HOST_EXECUTABLE), arguments);
+    if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
     }
     m_stdout = QString::fromUtf8(process.readAllStandardOutput());
     m_stderr = QString::fromUtf8(process.readAllStandardError());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QStringList TestVarnHost::offscreen(const QStringList &arguments)
+{
+    return QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=" VARN_TEST_SCREEN)} + arguments;
+}
+
+void TestVarnHost::runsWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output"); // how standard output starts
+
+    const QString usage = QStringLiteral("Usage: varn-host [options]\n");
+    const QString version = QStringLiteral("varn-host " VARN_HOST_VERSION "\n");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << usage;
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << usage;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version;
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << version;
+    QTest::newRow("--help among window options")
+        << QStringList{QStringLiteral("--mode"), QStringLiteral("0"), QStringLiteral("--help")} << usage;
+    QTest::newRow("Qt's window options passed over")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-reverse"), QStringLiteral("--version")}
+        << version;
+    QTest::newRow("--plugin taken before") << QStringList{QStringLiteral("--plugin"), QStringLiteral("/x.so"),
+                                                          QStringLiteral("--version")} << version;
+}
+
+void TestVarnHost::runsWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+
+    QCOMPARE(run(arguments), 0);
+
+    QVERIFY2(m_stdout.startsWith(output), qPrintable(m_stdout));
+    QCOMPARE(m_stderr, QString());
+    if (output.startsWith(QLatin1String("Usage"))) {
+        for (const char *option : {"--plugin <path>", "--inst <id>", "--mode <n>", "--text <text>", "--screenshot <file>",
+                                   "--seed-database", "VARN_HOST_CONFIG", "varn.ini", "sample.sqlite"})
+            QVERIFY2(m_stdout.contains(QLatin1String(option)), option);
+    } else {
+        QCOMPARE(m_stdout, output);
+    }
+}
+
+void TestVarnHost::seedsForANewUser_data()
+{
+    QTest::addColumn<bool>("xdgFolders");
+    QTest::addColumn<QString>("database");
+
+    QTest::newRow("home only") << false << QStringLiteral("home/.local/share/varn/sample.sqlite");
+    QTest::newRow("XDG folders") << true << QStringLiteral("data/varn/sample.sqlite");
+}
+
+void TestVarnHost::seedsForANewUser()
+{
+    QFETCH(bool, xdgFolders);
+    QFETCH(QString, database);
+    if (!xdgFolders) {
+        m_environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        m_environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    }
+    const QString path = m_dir->filePath(database);
+
+    QCOMPARE(run({QStringLiteral("--seed-database")}), 0);
+
+    QCOMPARE(m_stdout, QStringLiteral("Seeded the sample database %1\n").arg(path));
+    QCOMPARE(m_stderr, QString());
+    QFile config(m_dir->filePath(QStringLiteral("host.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[Database]\nName=" + path.toUtf8() + "\n");
+    config.close();
+    QCOMPARE(itemRows(HostSettings(config.fileName())), 561);
+}
+
+void TestVarnHost::failingSeedOnAnXServerExitsAtOnce_data()
+{
+    QTest::addColumn<QString>("database"); // in the temporary folder
+    QTest::addColumn<QString>("reason"); // what stderr says after "varn-host: ", $DB the database
+
+    QTest::newRow("tables there already") << QStringLiteral("data/varn/sample.sqlite")
+                                          << QStringLiteral("Could not seed the sample database \"$DB\": ");
+    QTest::newRow("folder under a plain file") << QStringLiteral("plain/varn/sample.sqlite")
+                                               << QStringLiteral("Could not create the folder ");
+}
+
+void TestVarnHost::failingSeedOnAnXServerExitsAtOnce()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, reason);
+    const QString path = m_dir->filePath(database);
+    m_environment.insert(QStringLiteral("VARN_HOST_CONFIG"),
+                         TestDatabase::writeHostConfig(m_dir->path(), "[Database]\nName=" + path.toUtf8() + "\n"));
+    QFile plain(m_dir->filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    if (reason.contains(QLatin1String("$DB")))
+        QCOMPARE(run({QStringLiteral("--seed-database")}), 0);
+    const XServer server;
+    if (server.display().isEmpty())
+        QSKIP("no X server could be started (Xvfb, package xvfb)");
+    m_environment.insert(QStringLiteral("DISPLAY"), server.display());
+
+    QCOMPARE(run({QStringLiteral("--seed-database")}), 1);
+
+    QVERIFY2(m_stderr.startsWith(QStringLiteral("varn-host: ") + reason.replace(QLatin1String("$DB"), path)), qPrintable(m_stderr));
+    QVERIFY2(m_stderr.contains(path), qPrintable(m_stderr));
+    QCOMPARE(m_stdout, QString());
 }
 
 void TestVarnHost::unloadablePluginFails_data()
@@ -80,7 +238,7 @@ void TestVarnHost::unloadablePluginFails()
     QFETCH(QString, plugin);
     QFETCH(QString, reason);
 
-    QCOMPARE(run({QStringLiteral("--plugin"), plugin}), 1);
+    QCOMPARE(run(offscreen({QStringLiteral("--plugin"), plugin})), 1);
 
     QVERIFY2(m_stderr.contains(reason), qPrintable(m_stderr));
     QVERIFY2(m_stdout.contains(QStringLiteral("Seeded the sample database ") + m_dir->filePath(QStringLiteral("data/varn/sample.sqlite"))),
@@ -102,8 +260,8 @@ void TestVarnHost::screenshotShowsPicker()
     QFETCH(QString, mode);
     const QString file = m_dir->filePath(QStringLiteral("host.png"));
 
-    const int status = run({QStringLiteral("--plugin"), QStringLiteral(VARN_PICKER_LIBRARY), QStringLiteral("--mode"), mode,
-                            QStringLiteral("--inst"), QStringLiteral("2"), QStringLiteral("--screenshot"), file});
+    const int status = run(offscreen({QStringLiteral("--plugin"), QStringLiteral(VARN_PICKER_LIBRARY), QStringLiteral("--mode"),
+                                      mode, QStringLiteral("--inst"), QStringLiteral("2"), QStringLiteral("--screenshot"), file}));
 
     QVERIFY2(status == 0, qPrintable(m_stderr));
     QVERIFY2(m_stdout.contains(QStringLiteral("Screenshot written to ") + file), qPrintable(m_stdout));
@@ -136,7 +294,7 @@ void TestVarnHost::seedsTheConfiguredDatabase()
     const TestDatabase database(backend, QStringLiteral("varn_seeded"), m_dir->path());
     QVERIFY_THROWS_NO_EXCEPTION(database.createEmpty());
     const HostSettings settings = database.settings();
-    m_config = settings.configPath();
+    m_environment.insert(QStringLiteral("VARN_HOST_CONFIG"), settings.configPath());
 
     QCOMPARE(run({QStringLiteral("--seed-database")}), 0);
     QVERIFY2(m_stdout.contains(QStringLiteral("Seeded the sample database ") + settings.databaseName()), qPrintable(m_stdout));

@@ -5,12 +5,14 @@
 #include "SqlScript.h"
 #include "core/Exception.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <filesystem>
+#include <system_error>
 
 using varn::platform::Exception;
 
@@ -26,33 +28,54 @@ QStringList scriptStatements(const QString &resource)
     return SqlScript::statements(QString::fromUtf8(file.readAll()));
 }
 
-QString failure(const QString &what, const QSqlError &error)
+QString failure(const QSqlDatabase &db, const QString &what, const QSqlError &error)
 {
-    return QStringLiteral("Could not seed the sample database: %1: %2").arg(what, DatabaseConnection::errorText(error));
+    return QStringLiteral("Could not seed the sample database \"%1\": %2: %3")
+        .arg(db.databaseName(), what, DatabaseConnection::errorText(error));
+}
+
+bool isSqlite(const HostSettings &settings)
+{
+    return settings.databaseDriver() == QLatin1String("QSQLITE");
+}
+
+// SQLite makes the file but not its folder.
+void createFolderOf(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    if (error) {
+        throw Exception(QStringLiteral("Could not create the folder %1 for the database \"%2\": %3")
+                            .arg(folder, path, QString::fromLocal8Bit(error.message())));
+    }
 }
 
 } // namespace
 
 bool SampleDatabase::seedIfMissing(const HostSettings &settings)
 {
-    const QString path = settings.databaseName();
-    if (settings.databaseDriver() != QLatin1String("QSQLITE") || QFileInfo::exists(path))
+    if (!isSqlite(settings) || QFileInfo::exists(settings.databaseName()))
         return false;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    try {
-        seed(settings);
-    } catch (...) {
-        QFile::remove(path);
-        throw;
-    }
+    seed(settings);
     return true;
 }
 
 void SampleDatabase::seed(const HostSettings &settings)
 {
-    DatabaseConnection connection(settings);
-    QSqlDatabase db = connection.database();
-    seed(db);
+    const QString path = settings.databaseName();
+    const bool newFile = isSqlite(settings) && !QFileInfo::exists(path);
+    if (newFile)
+        createFolderOf(path);
+    try {
+        DatabaseConnection connection(settings);
+        QSqlDatabase db = connection.database();
+        seed(db);
+    } catch (...) {
+        if (newFile)
+            QFile::remove(path);
+        throw;
+    }
 }
 
 void SampleDatabase::seed(QSqlDatabase &db)
@@ -60,17 +83,17 @@ void SampleDatabase::seed(QSqlDatabase &db)
     const QStringList statements = scriptStatements(QStringLiteral(":/varn/sampledb/schema.sql"))
         + scriptStatements(QStringLiteral(":/varn/sampledb/seed.sql"));
     if (!db.transaction())
-        throw Exception(failure(QStringLiteral("could not start a transaction"), db.lastError()));
+        throw Exception(failure(db, QStringLiteral("could not start a transaction"), db.lastError()));
     QSqlQuery query(db);
     for (const QString &statement : statements) {
         if (!query.exec(statement)) {
             const QSqlError error = query.lastError();
             db.rollback();
-            throw Exception(failure(QStringLiteral("the statement \"%1\" failed").arg(statement.left(80)), error));
+            throw Exception(failure(db, QStringLiteral("the statement \"%1\" failed").arg(statement.simplified().left(80)), error));
         }
     }
     if (!db.commit())
-        throw Exception(failure(QStringLiteral("could not commit"), db.lastError()));
+        throw Exception(failure(db, QStringLiteral("could not commit"), db.lastError()));
 }
 
 } // namespace varn::hostfamily

@@ -14,18 +14,21 @@ class HostSettings;
 class SampleDatabase
 {
 public:
-    // For an SQLite database whose file does not exist yet: creates the file
-    // and its folder and seeds it. Returns whether it seeded; other drivers
-    // and existing files are left alone. A failure removes the half-made
-    // file and throws Exception.
+    // For an SQLite database whose file does not exist yet: seeds it as
+    // seed() does. Returns whether it seeded; other drivers and existing
+    // files are left alone.
     static bool seedIfMissing(const HostSettings &settings);
 
     // Seeds the database the settings name, whatever its driver; for a
-    // server the database must exist and must not hold the tables yet.
+    // server the database must exist and must not hold the tables yet. An
+    // SQLite file that does not exist yet is made with its folder, and
+    // removed again when seeding fails. Failures throw Exception naming the
+    // database.
     static void seed(const HostSettings &settings);
 
     // Creates the tables and fills them, all in one transaction. A failing
-    // statement rolls everything back and throws Exception.
+    // statement rolls everything back and throws Exception naming the
+    // database.
     static void seed(QSqlDatabase &db);
 };
 

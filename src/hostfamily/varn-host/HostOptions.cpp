@@ -3,6 +3,7 @@
 #include "PickerLibrary.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,114 @@ namespace varn::hostfamily {
 namespace {
 
 const char pluginOption[] = "--plugin";
+
+// What follows the options in --help: where the host keeps its files and what
+// it reads from the environment. A manual page is made from this text.
+const char helpEpilogue[] = R"(
+Files:
+  ~/.config/varn/varn-host.conf
+      The host family's settings: the database, the settings store, the
+      visual style. Every key is optional; a missing file gives the defaults.
+  ~/.local/share/varn/sample.sqlite
+      The sample database, created and seeded on the first start.
+  ~/.config/varn/varn.ini
+      The settings store behind Varn.Common.IniInfo, where the picker keeps
+      its window's place and size.
+  (~/.config and ~/.local/share are $XDG_CONFIG_HOME and $XDG_DATA_HOME when
+  these are set.)
+
+Environment:
+  VARN_HOST_CONFIG
+      The settings file to read instead of ~/.config/varn/varn-host.conf. The
+      reference service provider reads it too, in any host that loads it.
+  VARN_SERVICE_PATH
+      Absolute folders, separated by ':', searched for service providers
+      before varn/services beside the picker library.
+  QT_LOGGING_RULES
+      "varn.*.debug=true" logs the service lookup and the picker's calls.
+
+--help, --version and --seed-database open no window and need no display.
+Otherwise Qt's options for the window may be given as well, such as
+-platform offscreen or -style Fusion.
+)";
+
+// Qt's own options, as QGuiApplication and QApplication document them. A
+// QApplication takes them out of the arguments before the host reads them,
+// but --help, --version and --seed-database make none and pass over them.
+const char *const qtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "qmljsdebugger",
+                                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                          "display", "geometry", "style", "stylesheet"};
+const char *const qtFlags[] = {"reverse", "widgetcount"};
+
+// The options, and a parser that knows them. Single-dash words are long
+// options, as Qt's own are, so that none of those (-reverse) reads as a row
+// of letters such as -v.
+struct Parser
+{
+    Parser()
+    {
+        parser.setApplicationDescription(QStringLiteral(
+            "The reference host of the Varn examination item picker: a small hospital\n"
+            "client window. Its button \"选择检查项目…\" opens the picker of\n"
+            "libcom_Tolvane_Exam.so for the instrument and examination text in its fields."));
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({help, version, plugin, inst, mode, examText, screenshot, seed});
+        for (const char *name : qtOptionsWithValue)
+            addQtOption(name, QStringLiteral("value"));
+        for (const char *name : qtFlags)
+            addQtOption(name, QString());
+    }
+
+    void addQtOption(const char *name, const QString &valueName)
+    {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    bool needsWindow() const { return !parser.isSet(help) && !parser.isSet(version) && !parser.isSet(seed); }
+
+    // Usage names the program as installed, not the path it was started by,
+    // so that the text reads the same wherever it runs.
+    QString helpText() const
+    {
+        const QString generated = parser.helpText();
+        return QStringLiteral("Usage: %1 [options]").arg(QCoreApplication::applicationName())
+            + generated.mid(generated.indexOf(QLatin1Char('\n'))) + QString::fromUtf8(helpEpilogue);
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit.")};
+    // Listed for --help only: takePluginPath() has already taken it.
+    const QCommandLineOption plugin{QStringLiteral("plugin"),
+                                    QStringLiteral("The picker library to load. Default: libcom_Tolvane_Exam.so in "
+                                                   "the library folder of the host's own installation."),
+                                    QStringLiteral("path")};
+    const QCommandLineOption inst{QStringLiteral("inst"), QStringLiteral("The instrument id text to start with. Default: 1."),
+                                  QStringLiteral("id"), QStringLiteral("1")};
+    const QCommandLineOption mode{QStringLiteral("mode"),
+                                  QStringLiteral("The display mode to start with: 0 modeless, 1 modal pick, 2 none. "
+                                                 "Default: 1."),
+                                  QStringLiteral("n"), QStringLiteral("1")};
+    const QCommandLineOption examText{QStringLiteral("text"),
+                                  QStringLiteral("The examination text to start with, names joined by \";\"."),
+                                  QStringLiteral("text")};
+    const QCommandLineOption screenshot{QStringLiteral("screenshot"),
+                                        QStringLiteral("Open the picker, save the screen as a PNG file and exit."),
+                                        QStringLiteral("file")};
+    const QCommandLineOption seed{QStringLiteral("seed-database"),
+                                  QStringLiteral("Create and fill the sample tables in the configured database, "
+                                                 "then exit. An SQLite database's folder is created as needed.")};
+};
+
+[[noreturn]] void usageError(const QString &message)
+{
+    std::fprintf(stderr, "%s: %s\nTry \"%s --help\".\n", qUtf8Printable(QCoreApplication::applicationName()),
+                 qUtf8Printable(message), qUtf8Printable(QCoreApplication::applicationName()));
+    std::exit(2);
+}
 
 } // namespace
 
@@ -33,42 +142,44 @@ QString HostOptions::takePluginPath(int &argc, char **argv)
     return path;
 }
 
+bool HostOptions::needsWindow(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    Parser options;
+    // A bad argument is for parse() to report, with or without a window.
+    options.parser.parse(arguments);
+    return options.needsWindow();
+}
+
 HostOptions HostOptions::parse(const QStringList &arguments, const QString &pluginPath)
 {
-    HostOptions options;
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The reference host of the Varn examination item picker."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    // Listed for --help only: takePluginPath() has already taken it.
-    const QCommandLineOption plugin(QStringLiteral("plugin"), QStringLiteral("The picker library to load."),
-                                    QStringLiteral("path"), PickerLibrary::defaultPath());
-    const QCommandLineOption inst(QStringLiteral("inst"), QStringLiteral("Initial instrument id text."),
-                                  QStringLiteral("id"), options.instIdText);
-    const QCommandLineOption mode(QStringLiteral("mode"),
-                                  QStringLiteral("Initial display mode: 0 modeless, 1 modal pick, 2 none."),
-                                  QStringLiteral("n"), QString::number(options.showMode));
-    const QCommandLineOption text(QStringLiteral("text"), QStringLiteral("Initial examination text."),
-                                  QStringLiteral("text"));
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Open the picker, save the screen as a PNG file and exit."),
-                                        QStringLiteral("file"));
-    const QCommandLineOption seed(QStringLiteral("seed-database"),
-                                  QStringLiteral("Create and fill the sample tables in the configured database, then exit."));
-    parser.addOptions({plugin, inst, mode, text, screenshot, seed});
-    parser.process(arguments);
-
-    bool modeOk = false;
-    options.showMode = parser.value(mode).toInt(&modeOk);
-    if (!modeOk || options.showMode < 0 || options.showMode > 2) {
-        std::fprintf(stderr, "varn-host: --mode takes 0, 1 or 2, not \"%s\"\n", qUtf8Printable(parser.value(mode)));
-        std::exit(2);
+    Parser parsed;
+    if (!parsed.parser.parse(arguments))
+        usageError(parsed.parser.errorText());
+    if (parsed.parser.isSet(parsed.help)) {
+        std::fputs(qUtf8Printable(parsed.helpText()), stdout);
+        std::exit(0);
     }
+    if (parsed.parser.isSet(parsed.version)) {
+        std::printf("%s %s\n", qUtf8Printable(QCoreApplication::applicationName()),
+                    qUtf8Printable(QCoreApplication::applicationVersion()));
+        std::exit(0);
+    }
+    if (!parsed.parser.positionalArguments().isEmpty())
+        usageError(QStringLiteral("unexpected argument \"%1\"").arg(parsed.parser.positionalArguments().constFirst()));
+
+    HostOptions options;
+    bool modeOk = false;
+    options.showMode = parsed.parser.value(parsed.mode).toInt(&modeOk);
+    if (!modeOk || options.showMode < 0 || options.showMode > 2)
+        usageError(QStringLiteral("--mode takes 0, 1 or 2, not \"%1\"").arg(parsed.parser.value(parsed.mode)));
     options.pluginPath = pluginPath.isEmpty() ? PickerLibrary::defaultPath() : pluginPath;
-    options.instIdText = parser.value(inst);
-    options.examText = parser.value(text);
-    options.screenshotPath = parser.value(screenshot);
-    options.seedDatabase = parser.isSet(seed);
+    options.instIdText = parsed.parser.value(parsed.inst);
+    options.examText = parsed.parser.value(parsed.examText);
+    options.screenshotPath = parsed.parser.value(parsed.screenshot);
+    options.seedDatabase = parsed.parser.isSet(parsed.seed);
     return options;
 }
 

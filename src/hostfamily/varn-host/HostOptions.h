@@ -21,9 +21,15 @@ struct HostOptions
     // --plugin as its own -plugin option.
     static QString takePluginPath(int &argc, char **argv);
 
-    // Parses the rest of the arguments; --help and --version print and exit,
-    // as do bad arguments (with status 2). An empty pluginPath becomes
-    // PickerLibrary::defaultPath().
+    // Whether the command line asks for the host's window: --help, --version
+    // and --seed-database need none. Decided from argv alone, before any
+    // application object exists, because a QApplication needs a display.
+    // Qt's own options (-platform, -style, ...) are ignored here.
+    static bool needsWindow(int argc, char **argv);
+
+    // Parses the rest of the arguments; --help and --version print and exit
+    // with status 0, bad arguments print why and exit with status 2. An
+    // empty pluginPath becomes PickerLibrary::defaultPath().
     static HostOptions parse(const QStringList &arguments, const QString &pluginPath);
 };
 

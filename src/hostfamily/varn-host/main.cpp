@@ -21,6 +21,11 @@ using namespace varn::hostfamily;
 
 namespace {
 
+void printFailure(const std::exception &e)
+{
+    std::fprintf(stderr, "varn-host: %s\n", qUtf8Printable(exceptionMessage(e)));
+}
+
 // Platforms without a screen to look at would leave a message box waiting
 // for a click that never comes.
 bool canShowMessages()
@@ -31,15 +36,15 @@ bool canShowMessages()
 
 int fail(const std::exception &e)
 {
-    const QString message = exceptionMessage(e);
-    std::fprintf(stderr, "varn-host: %s\n", qUtf8Printable(message));
+    printFailure(e);
     if (canShowMessages())
-        QMessageBox::critical(nullptr, QStringLiteral("varn-host"), message);
+        QMessageBox::critical(nullptr, QStringLiteral("varn-host"), exceptionMessage(e));
     return 1;
 }
 
 // --seed-database: the way to fill a server's database, which the host never
-// seeds by itself.
+// seeds by itself. A script runs it, so it answers on stderr and with its
+// exit status, never in a window.
 int seedDatabase()
 {
     try {
@@ -48,8 +53,20 @@ int seedDatabase()
         std::printf("Seeded the sample database %s\n", qUtf8Printable(settings.databaseName()));
         return 0;
     } catch (const std::exception &e) {
-        return fail(e);
+        printFailure(e);
+        return 1;
     }
+}
+
+// --help, --version and --seed-database, with no QApplication: that would
+// need a display, and these need none.
+int runWithoutWindow(int argc, char *argv[], const QString &pluginPath)
+{
+    const QCoreApplication app(argc, argv);
+    // Answers --help and --version itself; what is left is seeding.
+    const HostOptions options = HostOptions::parse(QCoreApplication::arguments(), pluginPath);
+    Q_ASSERT(options.seedDatabase);
+    return seedDatabase();
 }
 
 } // namespace
@@ -57,18 +74,18 @@ int seedDatabase()
 int main(int argc, char *argv[])
 {
     const QString pluginPath = HostOptions::takePluginPath(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("varn-host"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARN_HOST_VERSION));
+    if (!HostOptions::needsWindow(argc, argv))
+        return runWithoutWindow(argc, argv, pluginPath);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("varn-host"));
-    QApplication::setApplicationVersion(QStringLiteral(VARN_HOST_VERSION));
     const HostOptions options = HostOptions::parse(QApplication::arguments(), pluginPath);
 
     installSongFontSubstitutes();
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(12);
     QApplication::setFont(font);
-
-    if (options.seedDatabase)
-        return seedDatabase();
 
     PickerLibrary picker(options.pluginPath);
     try {
