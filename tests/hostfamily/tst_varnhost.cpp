@@ -2,6 +2,7 @@
 #include "HostSettings.h"
 #include "TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void failingSeedOnAnXServerExitsAtOnce();
     void unloadablePluginFails_data();
     void unloadablePluginFails();
+    void pluginWithoutProviderNamesTheCause();
     void screenshotShowsPicker_data();
     void screenshotShowsPicker();
     void seedsTheConfiguredDatabase_data();
@@ -243,6 +245,28 @@ void TestVarnHost::unloadablePluginFails()
     QVERIFY2(m_stderr.contains(reason), qPrintable(m_stderr));
     QVERIFY2(m_stdout.contains(QStringLiteral("Seeded the sample database ") + m_dir->filePath(QStringLiteral("data/varn/sample.sqlite"))),
              qPrintable(m_stdout));
+}
+
+// The plug-in copied alone, with no provider beside it: the user is told
+// which service could not be created and where providers were looked for.
+void TestVarnHost::pluginWithoutProviderNamesTheCause()
+{
+#ifndef VARN_PICKER_LIBRARY
+    QSKIP("the picker library is not part of this build");
+#else
+    const QString alone = m_dir->filePath(QStringLiteral("alone"));
+    QVERIFY(QDir().mkpath(alone));
+    const QString plugin = alone + QStringLiteral("/libcom_Tolvane_Exam.so");
+    QVERIFY(QFile::copy(QStringLiteral(VARN_PICKER_LIBRARY), plugin));
+    const QString file = m_dir->filePath(QStringLiteral("host.png"));
+
+    QCOMPARE(run(offscreen({QStringLiteral("--plugin"), plugin, QStringLiteral("--screenshot"), file})), 0);
+
+    const QString message = QStringLiteral(
+        "调用com_Tolvane_Exam.dll时出现如下的错误：Cannot call Varn.Common.IniInfo: Varn.BaseInfo could not be created: "
+        "no service provider offers it (looked in no directory; skipped \"%1/varn/services\": no such directory)").arg(alone);
+    QVERIFY2(m_stderr.contains(QStringLiteral("com_Tolvane_Exam: ") + message + QLatin1Char('\n')), qPrintable(m_stderr));
+#endif
 }
 
 void TestVarnHost::screenshotShowsPicker_data()
