@@ -17,31 +17,31 @@ const char pluginOption[] = "--plugin";
 // What follows the options in --help: where the host keeps its files and what
 // it reads from the environment. A manual page is made from this text.
 const char helpEpilogue[] = R"(
-Files:
-  ~/.config/varn/varn-host.conf
-      The host family's settings: the database, the settings store, the
-      visual style. Every key is optional; a missing file gives the defaults.
-  ~/.local/share/varn/sample.sqlite
-      The sample database, created and seeded on the first start.
-  ~/.config/varn/varn.ini
-      The settings store behind Varn.Common.IniInfo, where the picker keeps
-      its window's place and size.
-  (~/.config and ~/.local/share are $XDG_CONFIG_HOME and $XDG_DATA_HOME when
-  these are set.)
-
-Environment:
-  VARN_HOST_CONFIG
-      The settings file to read instead of ~/.config/varn/varn-host.conf. The
-      reference service provider reads it too, in any host that loads it.
-  VARN_SERVICE_PATH
-      Absolute folders, separated by ':', searched for service providers
-      before varn/services beside the picker library.
-  QT_LOGGING_RULES
-      "varn.*.debug=true" logs the service lookup and the picker's calls.
-
 --help, --version and --seed-database open no window and need no display.
 Otherwise Qt's options for the window may be given as well, such as
 -platform offscreen or -style Fusion.
+
+Files:
+  ~/.config/varn/varn-host.conf      The host family's settings: the
+                                     database, the settings store, the visual
+                                     style. Every key is optional; a missing
+                                     file gives the defaults.
+  ~/.local/share/varn/sample.sqlite  The sample database, created and seeded
+                                     on the first start.
+  ~/.config/varn/varn.ini            The settings store behind
+                                     Varn.Common.IniInfo, where the picker
+                                     keeps its window's place and size.
+~/.config and ~/.local/share stand for $XDG_CONFIG_HOME and $XDG_DATA_HOME
+when these are set.
+
+Environment:
+  VARN_HOST_CONFIG   The settings file to read instead of
+                     ~/.config/varn/varn-host.conf. The reference service
+                     provider reads it too, in any host that loads it.
+  VARN_SERVICE_PATH  Absolute folders, separated by ':', searched for service
+                     providers before varn/services beside the picker library.
+  QT_LOGGING_RULES   "varn.*.debug=true" logs the service lookup and the
+                     picker's calls.
 )";
 
 // Qt's own options, as QGuiApplication and QApplication document them. A
