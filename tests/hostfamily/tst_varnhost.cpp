@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace varn::hostfamily;
 
 namespace {
@@ -150,6 +152,9 @@ void TestVarnHost::runsWithoutDisplay()
     QVERIFY2(m_stdout.startsWith(output), qPrintable(m_stdout));
     QCOMPARE(m_stderr, QString());
     if (output.startsWith(QLatin1String("Usage"))) {
+        // A manual page is made from it, in whatever locale the build has.
+        QVERIFY2(std::all_of(m_stdout.cbegin(), m_stdout.cend(), [](QChar c) { return c.unicode() < 0x80; }),
+                 "--help is not all ASCII");
         for (const char *option : {"--plugin <path>", "--inst <id>", "--mode <n>", "--text <text>", "--screenshot <file>",
                                    "--seed-database", "VARN_HOST_CONFIG", "varn.ini", "sample.sqlite"})
             QVERIFY2(m_stdout.contains(QLatin1String(option)), option);

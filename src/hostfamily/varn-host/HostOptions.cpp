@@ -15,7 +15,8 @@ namespace {
 const char pluginOption[] = "--plugin";
 
 // What follows the options in --help: where the host keeps its files and what
-// it reads from the environment. A manual page is made from this text.
+// it reads from the environment. A manual page is made from --help, so all
+// of it is ASCII.
 const char helpEpilogue[] = R"(
 --help, --version and --seed-database open no window and need no display.
 Otherwise Qt's options for the window may be given as well, such as
@@ -61,8 +62,8 @@ struct Parser
     {
         parser.setApplicationDescription(QStringLiteral(
             "The reference host of the Varn examination item picker: a small hospital\n"
-            "client window. Its button \"选择检查项目…\" opens the picker of\n"
-            "libcom_Tolvane_Exam.so for the instrument and examination text in its fields."));
+            "client window whose button opens the picker of libcom_Tolvane_Exam.so for\n"
+            "the instrument and the examination text in its fields."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version, plugin, inst, mode, examText, screenshot, seed});
         for (const char *name : qtOptionsWithValue)
