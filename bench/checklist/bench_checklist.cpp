@@ -80,6 +80,23 @@ void CheckListPaint(benchmark::State &state)
         benchmark::DoNotOptimize(list.grab());
 }
 
+// One paint of a list whose visible names are all cut and share their
+// beginning (the hardest case for telling them apart), at a width other than
+// the last one's, so that each visible name is cut afresh.
+void CheckListPaintCutNames(benchmark::State &state)
+{
+    TVarnCheckListBox20 list;
+    list.setColumns(8);
+    list.addItems(examinationNames(int(state.range(0))));
+    list.resize(kListSize);
+    QCoreApplication::processEvents();
+    int paints = 0;
+    for (auto _ : state) {
+        list.resize(kListSize + QSize(++paints % 2 * 8, 0));
+        benchmark::DoNotOptimize(list.grab());
+    }
+}
+
 // One key typed into a list of 100,000 items that none of them matches, the
 // worst case: every name and key is looked at twice (starts with, then
 // contains), and the list repaints.
@@ -103,6 +120,7 @@ void CheckListTypeAheadKey(benchmark::State &state)
 BENCHMARK(CheckListLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListWidgetLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckListPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckListPaintCutNames)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckListTypeAheadKey)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

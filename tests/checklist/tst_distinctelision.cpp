@@ -60,6 +60,13 @@ void TestDistinctElision::visibleTexts_data()
     QTest::newRow("only a beginning of two code units fits")
         << QStringList{QStringLiteral("\U00020000头颅")} << QStringLiteral("…\U00020000")
         << QStringList{QStringLiteral("\U00020000")};
+    QTest::newRow("a beginning alone tells them apart")
+        << QStringList{QStringLiteral("头孢他啶(K-B法)"), QStringLiteral("头孢呋辛(K-B法)")} << QStringLiteral("头孢他…")
+        << QStringList{"头孢他", "头孢呋"};
+    QTest::newRow("an end alone tells them apart")
+        << QStringList{QStringLiteral("头颅平扫甲乙"), QStringLiteral("头颅平扫丙乙")} << QStringLiteral("…甲乙")
+        << QStringList{"甲乙", "丙乙"};
+    QTest::newRow("not even the ellipsis fits") << QStringList{QStringLiteral("头颅CT")} << QString() << QStringList{""};
 }
 
 void TestDistinctElision::visibleTexts()
@@ -84,18 +91,18 @@ void TestDistinctElision::visibleTexts()
         QCOMPARE(elision.isCut(i), shown != name);
         if (!elision.isCut(i)) {
             QVERIFY(metrics.horizontalAdvance(name) <= width);
+        } else if (shown.isEmpty()) {
+            QVERIFY(metrics.horizontalAdvance(ellipsis) > width);
         } else {
-            // Its beginning and its end around the ellipsis, within the width;
-            // without a beginning only where not even the first character fits.
+            // A beginning and an end around the ellipsis, within the width.
             const qsizetype at = shown.indexOf(ellipsis);
             QVERIFY2(at >= 0, qPrintable(shown));
             const QString beginning = shown.left(at);
             const QString end = shown.mid(at + 1);
-            QVERIFY2(!beginning.isEmpty() || metrics.horizontalAdvance(ellipsis + name.front()) > width, qPrintable(shown));
             QVERIFY2(name.startsWith(beginning) && name.endsWith(end), qPrintable(shown));
             QVERIFY2((beginning.isEmpty() || !beginning.back().isHighSurrogate()) && (end.isEmpty() || !end.front().isLowSurrogate()),
                      qPrintable(shown));
-            QVERIFY2(metrics.horizontalAdvance(shown) <= width + 1, qPrintable(shown));
+            QVERIFY2(metrics.horizontalAdvance(shown) <= width, qPrintable(shown));
         }
         if (!mustKeep[i].isEmpty())
             QVERIFY2(shown.contains(mustKeep[i]), qPrintable(shown));

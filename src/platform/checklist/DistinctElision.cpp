@@ -75,14 +75,18 @@ public:
     void forgetTexts()
     {
         texts.assign(items.size(), std::nullopt);
+        wholeFits.assign(items.size(), std::nullopt);
     }
     void ensureOrder();
+    bool fitsWhole(const QFontMetrics &metrics, int index);
+    bool readsAsCutOfAnother(const QFontMetrics &metrics, const QString &text, qsizetype cut, int index);
     QString elide(int index);
 
     const std::vector<CheckListItem> &items;
     QFont font;
     int width = 0;
     std::vector<std::optional<QString>> texts;
+    std::vector<std::optional<bool>> wholeFits;
 
     // The items in the order of their names, each item's place in it, and
     // the common prefix of each name with the next one in that order.
@@ -107,15 +111,45 @@ void DistinctElision::Private::ensureOrder()
     }
 }
 
+bool DistinctElision::Private::fitsWhole(const QFontMetrics &metrics, int index)
+{
+    std::optional<bool> &fits = wholeFits[index];
+    if (!fits)
+        fits = metrics.horizontalAdvance(items[index].text) <= width;
+    return *fits;
+}
+
+// Whether the text, read at one of its "…" other than the one at cut, is a
+// cut text of another name: one not drawn whole that starts and ends as the
+// text does around that "…".
+bool DistinctElision::Private::readsAsCutOfAnother(const QFontMetrics &metrics, const QString &text, qsizetype cut,
+                                                   int index)
+{
+    const QString &name = items[index].text;
+    for (qsizetype at = text.indexOf(ellipsis); at >= 0; at = text.indexOf(ellipsis, at + 1)) {
+        if (at == cut)
+            continue;
+        const QStringView beginning = QStringView(text).left(at);
+        const QStringView end = QStringView(text).sliced(at + 1);
+        for (int other = 0; other < int(items.size()); ++other) {
+            const QString &otherName = items[other].text;
+            if (otherName != name && otherName.size() > beginning.size() + end.size() && otherName.startsWith(beginning)
+                && otherName.endsWith(end) && !fitsWhole(metrics, other))
+                return true;
+        }
+    }
+    return false;
+}
+
 QString DistinctElision::Private::elide(int index)
 {
     const QString &name = items[index].text;
     const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(name) <= width)
+    if (fitsWhole(metrics, index))
         return name;
     const int room = width - metrics.horizontalAdvance(ellipsis);
-    if (room <= 0)
-        return ellipsis;
+    if (room < 0)
+        return QString(); // not even the ellipsis fits
     const std::vector<int> prefixWidths = runningWidths(metrics, name, room, false);
     const std::vector<int> suffixWidths = runningWidths(metrics, name, room, true);
     // The longest end that fits beside a beginning of k characters.
@@ -129,26 +163,59 @@ QString DistinctElision::Private::elide(int index)
 
     // From the longest beginning down, the names that share at least the
     // first k characters are a run of the sorted order around this name;
-    // this name's end must then reach past the end it shares with any of them.
+    // this name's end must then reach past the end it shares with any of them
+    // that is cut (one drawn whole is no cut text; whether a name is cut is
+    // measured only where it decides).
     ensureOrder();
     const int at = place[index];
     int left = at;
     int right = at;
     qsizetype leftShared = name.size();
     qsizetype rightShared = name.size();
-    qsizetype endToPass = 0;
+    qsizetype endToPassAny = 0; // past the ends shared with any name of the run
+    qsizetype endToPass = 0;    // past those shared with a name known to be cut
     const auto take = [&](int other) {
         const QString &otherName = items[order[other]].text;
         if (otherName != name)
-            endToPass = std::max(endToPass, commonSuffix(name, otherName) + 1);
+            endToPassAny = std::max(endToPassAny, commonSuffix(name, otherName) + 1);
+    };
+    const bool holdsEllipsis = name.contains(ellipsis);
+    // Whether the text with a beginning of k and an end of s characters is
+    // no other name's: where the end does not pass all that the run shares,
+    // the names that share enough of it must be drawn whole, and none be the
+    // text; where this name holds "…", no other name's cut may read as it.
+    const auto tellsApart = [&](qsizetype k, qsizetype s) {
+        if (s < endToPass)
+            return false;
+        if (s >= endToPassAny && !holdsEllipsis)
+            return true;
+        const QString text = name.left(k) + ellipsis + name.right(s);
+        for (int other = left; other <= right && s < endToPassAny; ++other) {
+            const int item = order[other];
+            const QString &otherName = items[item].text;
+            const qsizetype shared = commonSuffix(name, otherName);
+            if (otherName == name || shared < s)
+                continue;
+            if (!fitsWhole(metrics, item)) {
+                endToPass = shared + 1;
+                return false;
+            }
+            if (otherName == text)
+                return false;
+        }
+        return !holdsEllipsis || !readsAsCutOfAnother(metrics, text, k, index);
     };
     qsizetype balanced = 0;
     qsizetype shortest = 0;
     std::optional<qsizetype> best;
-    for (qsizetype k = qsizetype(prefixWidths.size()) - 1; k >= 1; --k) {
+    for (qsizetype k = qsizetype(prefixWidths.size()) - 1; k >= 0; --k) {
         if (prefixWidths[k] < 0 || cutsPair(name, k))
             continue;
-        shortest = k;
+        // The end alone only where no beginning tells the name apart.
+        if (k == 0 && best)
+            break;
+        if (k > 0)
+            shortest = k;
         if (balanced == 0 && 2 * prefixWidths[k] <= room)
             balanced = k;
         while (left > 0 && std::min(leftShared, nextPrefix[left - 1]) >= k) {
@@ -160,7 +227,7 @@ QString DistinctElision::Private::elide(int index)
             take(++right);
         }
         const qsizetype s = suffixFor(k);
-        if (s >= 1 && s >= endToPass) {
+        if (tellsApart(k, s)) {
             // Of the splits that tell this name apart, the most even one.
             if (!best || std::abs(2 * prefixWidths[k] - room) < std::abs(2 * prefixWidths[*best] - room))
                 best = k;
@@ -168,8 +235,20 @@ QString DistinctElision::Private::elide(int index)
     }
     // Else the most even split, else the shortest beginning that fits;
     // where not even the first character fits, only the end is shown.
-    const qsizetype k = best.value_or(balanced > 0 ? balanced : shortest);
-    return name.left(k) + ellipsis + name.right(suffixFor(k));
+    qsizetype k = best.value_or(balanced > 0 ? balanced : shortest);
+    qsizetype s = suffixFor(k);
+    QString text = name.left(k) + ellipsis + name.right(s);
+    // Widths taken a character at a time fall short where a character's
+    // width depends on its neighbours (a character the font lacks widens
+    // those beside it): less of the name is kept until the text fits.
+    while (metrics.horizontalAdvance(text) > width && k + s > 0) {
+        if (s > 0)
+            s -= cutsPair(name, name.size() - s + 1) ? 2 : 1;
+        else
+            k -= cutsPair(name, k - 1) ? 2 : 1;
+        text = name.left(k) + ellipsis + name.right(s);
+    }
+    return text;
 }
 
 DistinctElision::DistinctElision(const std::vector<CheckListItem> &items)

@@ -11,12 +11,14 @@ namespace varn::platform {
 
 struct CheckListItem;
 
-// The text each item of a list shows in a cell of a given width: the whole
-// name when it fits; otherwise its beginning and its end around "…", split so
-// that the characters where it differs from the other names of the list stay
-// in view (only its end where not even its first character fits beside the
-// "…"). Two different names then never show the same text, as long as the
-// width allows telling them apart at all; equal names show equal texts.
+// The text each item of a list shows in a cell of a given width, never wider
+// than the width: the whole name when it fits; otherwise its beginning and
+// its end around "…", split so that the characters where it differs from the
+// other names of the list stay in view (one of the two may be left out: where
+// only a beginning or only an end tells it apart, or where not even its first
+// character fits beside the "…"); nothing where not even the "…" fits. Two
+// different names then never show the same text, as long as the width allows
+// telling them apart at all; equal names show equal texts.
 // 头孢呋辛(K-B法) beside 头孢他啶(K-B法) and 头孢呋辛(MIC法) shows as 头孢呋…B法).
 //
 // The texts are worked out when an item is first asked for and kept until
