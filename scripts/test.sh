@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; then the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every
-# fuzz target. Each build has its own directory.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the whole tree with
+# clang and the fuzz targets, and a short run of each. Each build has its own
+# directory.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/packages.sh
@@ -27,5 +28,6 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 fuzz=${VARN_FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVARN_BUILD_FUZZERS=ON -DVARN_SANITIZE=address,undefined -DVARN_WERROR=ON \
       -DVARN_BUILD_TESTS=OFF -DVARN_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$fuzz" --target varn_fuzzers
+# The whole tree, not only the fuzz targets, so that it stays fuzzable.
+cmake --build "$fuzz"
 ctest --test-dir "$fuzz" --output-on-failure -j "$(nproc)"
