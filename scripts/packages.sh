@@ -3,5 +3,7 @@
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libqt6sql6-sqlite libqt6sql6-psql fonts-arphic-uming)
 test_packages=(libbenchmark-dev xvfb xauth postgresql clang libclang-rt-14-dev weston qt6-wayland
                qt6-base-private-dev at-spi2-core dbus-x11 python3-pyatspi)
+# The placement tests on X: the xcb headers for the desktop they advertise.
+test_packages+=(libxcb1-dev)
 # cpack -G DEB in the packaging tests: dpkg-shlibdeps (dpkg-dev) and file.
 test_packages+=(dpkg-dev file)

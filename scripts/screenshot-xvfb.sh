@@ -3,10 +3,14 @@
 # the host under Xvfb with settings and a sample database of its own, its
 # picker opened with a click, the whole screen captured.
 #
-#   scripts/screenshot-xvfb.sh [--size WIDTHxHEIGHT] [--type KEYS] [OUT.png] [varn-host options...]
+#   scripts/screenshot-xvfb.sh [--size WIDTHxHEIGHT] [--panel SIDE:PIXELS] [--type KEYS] [OUT.png] [varn-host options...]
 #
-# --type types KEYS into the open picker just before the capture, e.g.
+# --panel puts a panel at a side of the screen (bottom, top, left, right), a
+# dark bar whose place the desktop takes from its work area (_NET_WORKAREA),
+# as a task bar does; --type types KEYS into the open picker just before the
+# capture, e.g.
 # scripts/screenshot-xvfb.sh --size 1920x1080 docs/images/picker-1920.png --inst 6 --text "痰培养"
+# scripts/screenshot-xvfb.sh --size 1366x768 --panel bottom:40 docs/images/picker-1366-panel.png
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/packages.sh
@@ -14,8 +18,13 @@ bash scripts/ensure-packages.sh "${build_packages[@]}" xvfb xauth xdotool imagem
 
 size=1024x768
 keys=
-while [[ "${1:-}" == --size || "${1:-}" == --type ]]; do
-    [[ "$1" == --size ]] && size=$2 || keys=$2
+panels=()
+while [[ "${1:-}" == --size || "${1:-}" == --type || "${1:-}" == --panel ]]; do
+    case $1 in
+    --size) size=$2 ;;
+    --type) keys=$2 ;;
+    --panel) panels+=(--panel "$2") ;;
+    esac
     shift 2
 done
 out=${1:-docs/images/picker-1024.png}
@@ -25,15 +34,23 @@ host_options=("$@")
 
 build=${VARN_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target varn-host
+targets=(varn-host)
+[[ ${#panels[@]} -eq 0 ]] || targets+=(varn-x11-desktop)
+cmake --build "$build" --target "${targets[@]}"
 
 home=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and names it.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$home/display" 2>/dev/null &
 xvfb=$!
-trap 'kill "${host:-}" "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
-sleep 1
-export DISPLAY=$display XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
+trap 'kill "${host:-}" "${desktop:-}" "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
+for _ in $(seq 100); do [[ -s $home/display ]] && break; sleep 0.1; done
+export DISPLAY=":$(tr -d '\n' <"$home/display")" XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
+if [[ ${#panels[@]} -gt 0 ]]; then
+    "$build/bin/varn-x11-desktop" "${panels[@]}" >"$home/workarea" &
+    desktop=$!
+    for _ in $(seq 100); do [[ -s $home/workarea ]] && break; sleep 0.1; done
+    echo "Work area: $(cat "$home/workarea")"
+fi
 "$build/bin/varn-host" "${host_options[@]}" >/dev/null 2>&1 &
 host=$!
 window=$(xdotool search --sync --name "参考宿主" | head -n 1)

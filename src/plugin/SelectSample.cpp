@@ -113,20 +113,20 @@ void TFormSelectSample::FormCreate()
 
 void TFormSelectSample::FormShow()
 {
-    std::array<QString, 4> stored;
+    std::array<QString, 4> texts;
     for (const WindowPlacement::Key key : WindowPlacement::keys)
-        stored[key] = Common.iniInfo(WindowPlacement::section(), WindowPlacement::keyName(key));
-    QRect placement = WindowPlacement::fromStored(stored, ScalePercent);
-    // The window's minimum size holds whatever was stored, and no window
-    // is larger than the desktop.
-    placement.setSize(placement.size().expandedTo(minimumSize()).boundedTo(maximumSize()));
+        texts[key] = Common.iniInfo(WindowPlacement::section(), WindowPlacement::keyName(key));
+    const WindowPlacement::Stored stored = WindowPlacement::fromStored(texts);
+    const QRect placement = WindowPlacement::placed(stored, WindowPlacement::scaledDefault(ScalePercent), minimumSize(),
+                                                    maximumSize(), WindowSystem::availableGeometries());
     if (WindowSystem::canPlaceTopLevelWindows()) {
-        setGeometry(WindowPlacement::broughtOnScreen(placement, WindowSystem::availableGeometries()));
+        setGeometry(placement);
     } else {
-        // The compositor decides where the window goes; the stored place
-        // is kept for the desktops that can use it.
+        // The compositor decides where the window goes; a stored place is
+        // kept for the desktops that can use it.
         resize(placement.size());
-        PositionAtShow = placement.topLeft();
+        PositionAtShow = QPoint(stored[WindowPlacement::Left].value_or(placement.left()),
+                                stored[WindowPlacement::Top].value_or(placement.top()));
     }
     LoadItems();
 }

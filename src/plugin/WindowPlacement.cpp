@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <limits>
 
 namespace varn::picker {
 
@@ -26,6 +25,25 @@ qint64 squaredDistance(const QRect &a, const QRect &b)
     const qint64 dx = gap(a.left(), a.right(), b.left(), b.right());
     const qint64 dy = gap(a.top(), a.bottom(), b.top(), b.bottom());
     return dx * dx + dy * dy;
+}
+
+qint64 shownArea(const QRect &window, const QRect &area)
+{
+    const QRect shown = window & area;
+    return shown.isEmpty() ? 0 : qint64(shown.width()) * shown.height();
+}
+
+// The work area that shows most of the window, else the nearest one; there is at least one.
+const QRect &workAreaOf(const QRect &window, const QList<QRect> &workAreas)
+{
+    const auto most = std::max_element(workAreas.cbegin(), workAreas.cend(), [&](const QRect &a, const QRect &b) {
+        return shownArea(window, a) < shownArea(window, b);
+    });
+    if (shownArea(window, *most) > 0)
+        return *most;
+    return *std::min_element(workAreas.cbegin(), workAreas.cend(), [&](const QRect &a, const QRect &b) {
+        return squaredDistance(window, a) < squaredDistance(window, b);
+    });
 }
 
 // The start that keeps [start, start + length) within [areaStart, areaStart + areaLength) as far as it fits.
@@ -71,35 +89,62 @@ void WindowPlacement::setValue(QRect &rect, Key key, int value)
     }
 }
 
-QRect WindowPlacement::fromStored(const std::array<QString, 4> &stored, int percent)
+WindowPlacement::Stored WindowPlacement::fromStored(const std::array<QString, 4> &stored)
 {
-    QRect rect;
+    Stored values;
     for (const Key key : keys) {
-        const int fallback = varn::platform::FormScaling::mulDiv(designDefaults[key], percent, 100);
         // Qt's rectangle arithmetic overflows near the ends of the int
         // range, and no window system reaches past QWIDGETSIZE_MAX.
-        setValue(rect, key, std::clamp(textToInt(stored[key], fallback), -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        if (const std::optional<qint32> value = parseInt32(stored[key]))
+            values[key] = std::clamp(*value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+    return values;
+}
+
+QRect WindowPlacement::scaledDefault(int percent)
+{
+    QRect rect;
+    for (const Key key : keys)
+        setValue(rect, key, varn::platform::FormScaling::mulDiv(designDefaults[key], percent, 100));
     return rect;
 }
 
-QRect WindowPlacement::broughtOnScreen(const QRect &window, const QList<QRect> &availableGeometries)
+QRect WindowPlacement::placed(const Stored &stored, const QRect &defaults, const QSize &minimum, const QSize &maximum,
+                              const QList<QRect> &workAreas)
 {
-    if (availableGeometries.isEmpty())
+    QRect window;
+    for (const Key key : keys)
+        setValue(window, key, stored[key].value_or(valueOf(defaults, key)));
+    // The minimum size holds whatever was stored; no window is larger than the desktop.
+    const QSize wanted = window.size().expandedTo(minimum);
+    window.setSize(wanted.boundedTo(maximum));
+    if (workAreas.isEmpty())
         return window;
-    const QRect *nearest = nullptr;
-    qint64 nearestDistance = std::numeric_limits<qint64>::max();
-    for (const QRect &area : availableGeometries) {
+
+    const QRect &area = workAreaOf(window, workAreas);
+    window.setSize(window.size().boundedTo(area.size()).expandedTo(minimum));
+    const bool capped = window.size() != wanted;
+    // A stored position stays as stored while the size fits; a default one,
+    // and any once the size was capped, moves into the work area.
+    if (capped || !stored[Left])
+        window.moveLeft(keptWithin(window.left(), window.width(), area.left(), area.width()));
+    if (capped || !stored[Top])
+        window.moveTop(keptWithin(window.top(), window.height(), area.top(), area.height()));
+    return broughtOnScreen(window, workAreas);
+}
+
+QRect WindowPlacement::broughtOnScreen(const QRect &window, const QList<QRect> &workAreas)
+{
+    if (workAreas.isEmpty())
+        return window;
+    for (const QRect &area : workAreas) {
         const QRect shown = window & area;
         if (shown.width() >= shownEnough && shown.height() >= shownEnough)
             return window;
-        if (const qint64 distance = squaredDistance(window, area); distance < nearestDistance) {
-            nearestDistance = distance;
-            nearest = &area;
-        }
     }
-    return QRect(keptWithin(window.left(), window.width(), nearest->left(), nearest->width()),
-                 keptWithin(window.top(), window.height(), nearest->top(), nearest->height()), window.width(),
+    const QRect &nearest = workAreaOf(window, workAreas);
+    return QRect(keptWithin(window.left(), window.width(), nearest.left(), nearest.width()),
+                 keptWithin(window.top(), window.height(), nearest.top(), nearest.height()), window.width(),
                  window.height());
 }
 

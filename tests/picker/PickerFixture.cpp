@@ -68,6 +68,26 @@ void Picker::changeItem(const QString &how, int index)
         list.setChecked(index, !list.checked(index));
 }
 
+QString Picker::placementSection()
+{
+    return QStringLiteral("选择检查收费项目");
+}
+
+QStringList Picker::placementKeys()
+{
+    return {QStringLiteral("FormLeft"), QStringLiteral("FormTop"), QStringLiteral("FormWidth"), QStringLiteral("FormHeight")};
+}
+
+QStringList Picker::placementWrites(const QRect &r)
+{
+    const int values[] = {r.left(), r.top(), r.width(), r.height()};
+    const QStringList keys = placementKeys();
+    QStringList lines;
+    for (int i = 0; i < 4; ++i)
+        lines.append(QStringLiteral("Varn.Common.setIniInfo(%1,%2,%3)").arg(placementSection(), keys.at(i)).arg(values[i]));
+    return lines;
+}
+
 QString Picker::failureText(const QString &message)
 {
     return QStringLiteral("调用com_Tolvane_Exam.dll时出现如下的错误：") + message;

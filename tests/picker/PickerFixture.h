@@ -7,6 +7,7 @@
 #include "RecordingControl.h"
 #include "TargetEdit.h"
 
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
@@ -45,6 +46,13 @@ bool pick(TargetEdit *target, const QString &instIdText, const std::function<voi
 // twice), "space" and "enter" press the key with it current, "setChecked"
 // ticks it through the list's member.
 void changeItem(const QString &how, int index);
+
+// The section of the settings store that keeps the picker's placement, its
+// keys in the order the picker reads and writes them, and the writes of a
+// close that saves the placement r.
+QString placementSection();
+QStringList placementKeys();
+QStringList placementWrites(const QRect &r);
 
 // Failure texts as the user sees them.
 QString failureText(const QString &message);

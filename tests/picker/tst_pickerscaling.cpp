@@ -69,13 +69,18 @@ void PickerScalingTest::aLiveDialogIsNotScaledAgain()
 }
 
 // Nothing stored: the window takes the design-time placement scaled as the
-// controls are, within the desktop, and saves what it has.
+// controls are, within the desktop, moved up or aside just as far as it takes
+// to lie wholly in the work area (at 1920 x 1080 it would reach y = 1096),
+// and saves what it has.
 void PickerScalingTest::placementDefaultsScaleAsTheControls()
 {
     const int percent = qEnvironmentVariableIntValue("VARN_EXPECTED_PERCENT");
     const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
-    const QRect expected(scaled(200, percent), scaled(150, percent), std::min(scaled(630, percent), desktop.width()),
-                         std::min(scaled(433, percent), desktop.height()));
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(std::min(scaled(630, percent), desktop.width()), std::min(scaled(433, percent), desktop.height()));
+    const QRect expected(QPoint(std::min(scaled(200, percent), workArea.right() + 1 - size.width()),
+                                std::min(scaled(150, percent), workArea.bottom() + 1 - size.height())),
+                         size);
 
     TargetEdit target(0);
     QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));

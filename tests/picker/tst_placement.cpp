@@ -10,18 +10,8 @@ using namespace Picker;
 
 namespace {
 
-const QString section = QStringLiteral("选择检查收费项目");
-const QStringList keys{QStringLiteral("FormLeft"), QStringLiteral("FormTop"), QStringLiteral("FormWidth"),
-                       QStringLiteral("FormHeight")};
-
-QStringList writesOf(const QRect &r)
-{
-    const int values[] = {r.left(), r.top(), r.width(), r.height()};
-    QStringList lines;
-    for (int i = 0; i < 4; ++i)
-        lines.append(QStringLiteral("Varn.Common.setIniInfo(%1,%2,%3)").arg(section, keys.at(i)).arg(values[i]));
-    return lines;
-}
+const QString section = placementSection();
+const QStringList keys = placementKeys();
 
 } // namespace
 
@@ -112,7 +102,7 @@ void PlacementTest::savedOnEveryClose()
         else
             window()->close();
     }));
-    QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.setIniInfo")), writesOf(moved));
+    QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.setIniInfo")), placementWrites(moved));
     QVERIFY(window());
     QVERIFY(!window()->isVisible());
 }
@@ -125,7 +115,7 @@ void PlacementTest::savedWhenModelessClosesAndReadOnEveryShow()
     window()->setGeometry(moved);
     window()->close();
     QVERIFY(!window()->isVisible());
-    QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.setIniInfo")), writesOf(moved));
+    QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.setIniInfo")), placementWrites(moved));
 
     // The next show reads what the close wrote.
     QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
@@ -181,7 +171,7 @@ void PlacementTest::aWindowNoScreenShowsIsBroughtBack()
     }));
     QCOMPARE(during, shown);
     // What the window had is what is saved.
-    QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.setIniInfo")), writesOf(shown));
+    QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.setIniInfo")), placementWrites(shown));
 }
 
 QTEST_MAIN(PlacementTest)

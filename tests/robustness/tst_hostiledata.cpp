@@ -240,9 +240,10 @@ void HostileDataTest::oddSettingsValues_data()
 
     QTest::newRow("beyond 32 bits") << width << QVariant(qint64(1) << 40) << fallback << QString();
     QTest::newRow("largest unsigned 64 bits") << width << QVariant(std::numeric_limits<quint64>::max()) << fallback << QString();
-    QTest::newRow("largest width") << width << QVariant(intMax) << QRect(200, 150, desktop.width(), 433) << QString();
+    // A size larger than the screen is capped to it, and the window moved onto it.
+    QTest::newRow("largest width") << width << QVariant(intMax) << QRect(0, 150, desktop.width(), 433) << QString();
     QTest::newRow("millions of pixels high") << QStringLiteral("FormHeight") << QVariant(QStringLiteral("3000000"))
-                                             << QRect(200, 150, 630, desktop.height()) << QString();
+                                             << QRect(200, 0, 630, desktop.height()) << QString();
     QTest::newRow("smallest width") << width << QVariant(intMin) << QRect(200, 150, 150, 433) << QString();
     // Positions stop where no window system reaches, far from overflowing,
     // and a window that no screen shows is brought back onto the screen.
