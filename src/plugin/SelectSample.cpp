@@ -128,6 +128,9 @@ void TFormSelectSample::FormShow()
         PositionAtShow = QPoint(stored[WindowPlacement::Left].value_or(placement.left()),
                                 stored[WindowPlacement::Top].value_or(placement.top()));
     }
+    // Every show starts on the list, whichever button had the focus when
+    // the last pick ended.
+    lstcbSampleDetail->setFocus();
     LoadItems();
 }
 

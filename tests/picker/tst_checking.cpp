@@ -32,6 +32,8 @@ private Q_SLOTS:
     void wholePick_data();
     void wholePick();
     void keyboardOnlyPick();
+    void keysOnAFocusedButton_data();
+    void keysOnAFocusedButton();
     void everyTickIsSignalled_data();
     void everyTickIsSignalled();
     void keysReachTheListOnceAndEscapeCancels();
@@ -194,6 +196,65 @@ void CheckingTest::keyboardOnlyPick()
         QTest::keyClick(list, Qt::Key_Return);
     }));
     QCOMPARE(target.text(), QStringLiteral("血常规;肝功能"));
+}
+
+void CheckingTest::keysOnAFocusedButton_data()
+{
+    QTest::addColumn<int>("tabs"); // from the list: 1 is OK, 2 is Cancel
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+
+    const QString picked = QStringLiteral("血常规;肝功能");
+    const QString unchanged = QStringLiteral("原文");
+    QTest::newRow("Return on OK") << 1 << Qt::Key_Return << Qt::KeyboardModifiers() << picked;
+    QTest::newRow("keypad Enter on OK") << 1 << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << picked;
+    QTest::newRow("Space on OK") << 1 << Qt::Key_Space << Qt::KeyboardModifiers() << picked;
+    QTest::newRow("Return on Cancel") << 2 << Qt::Key_Return << Qt::KeyboardModifiers() << unchanged;
+    QTest::newRow("keypad Enter on Cancel") << 2 << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << unchanged;
+    QTest::newRow("Space on Cancel") << 2 << Qt::Key_Space << Qt::KeyboardModifiers() << unchanged;
+}
+
+// Return and keypad Enter press the focused button as Space does; the
+// list's own Enter rule, which would tick its current item, is not applied.
+void CheckingTest::keysOnAFocusedButton()
+{
+    QFETCH(int, tabs);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+
+    TargetEdit target(1, QStringLiteral("原文"));
+    QStringList tickedBefore;
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        QApplication::setActiveWindow(window());
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        const ListProbe list = Picker::list();
+        QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
+        QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(0), 300);
+        // Ticked and unticked again: the current item is an unticked one.
+        QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(1), 300);
+        QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(1), 300);
+        QCOMPARE(list.itemIndex(), 1);
+        tickedBefore = list.checkedItems();
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(tabs == 1 ? "btnSure" : "suiButton2"));
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }));
+    QCOMPARE(tickedBefore, QStringList({"血常规", "肝功能"}));
+    QCOMPARE(target.text(), text);
+    QVERIFY(!window()->isVisible());
+
+    // The next pick starts on the list again, not on the button.
+    QWidget *focused = nullptr;
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        QApplication::setActiveWindow(window());
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        focused = QApplication::focusWidget();
+        QTest::keyClick(focused, Qt::Key_Escape);
+    }));
+    QCOMPARE(focused, Picker::list().widget());
 }
 
 void CheckingTest::everyTickIsSignalled_data()

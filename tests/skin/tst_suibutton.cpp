@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using namespace varn::platform;
 
 class TestSuiButton : public QObject
@@ -19,6 +21,8 @@ private Q_SLOTS:
     void altMnemonicClicksItsButton();
     void enterDoesNotClickAnUnfocusedButton_data();
     void enterDoesNotClickAnUnfocusedButton();
+    void keysClickTheFocusedButton_data();
+    void keysClickTheFocusedButton();
 };
 
 void TestSuiButton::cleanup()
@@ -100,6 +104,49 @@ void TestSuiButton::enterDoesNotClickAnUnfocusedButton()
     QCOMPARE(accepted.count(), 0);
     QVERIFY(!button->isDefault());
     QVERIFY(dialog.isVisible());
+}
+
+void TestSuiButton::keysClickTheFocusedButton_data()
+{
+    QTest::addColumn<bool>("inDialog");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    for (const bool inDialog : {false, true}) {
+        const char *where = inDialog ? "in a dialog" : "in a window";
+        QTest::addRow("Return %s", where) << inDialog << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::addRow("keypad Enter %s", where) << inDialog << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::addRow("Space %s", where) << inDialog << Qt::Key_Space << Qt::KeyboardModifiers();
+    }
+}
+
+// Return and keypad Enter click the focused button once, as Space does, in
+// any window; a dialog around it neither accepts nor presses another button.
+void TestSuiButton::keysClickTheFocusedButton()
+{
+    QFETCH(bool, inDialog);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    std::unique_ptr<QWidget> window(inDialog ? new QDialog : new QWidget);
+    auto *ok = new TsuiButton(QStringLiteral("确定(&O)"), window.get());
+    auto *cancel = new TsuiButton(QStringLiteral("取消(&C)"), window.get());
+    auto *layout = new QVBoxLayout(window.get());
+    layout->addWidget(ok);
+    layout->addWidget(cancel);
+    QSignalSpy okClicks(ok, &QAbstractButton::clicked);
+    QSignalSpy cancelClicks(cancel, &QAbstractButton::clicked);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    cancel->setFocus();
+
+    QTest::keyClick(cancel, key, modifiers);
+
+    QCOMPARE(cancelClicks.count(), 1);
+    QCOMPARE(okClicks.count(), 0);
+    QVERIFY(window->isVisible());
+    QVERIFY(!cancel->isDefault() && !ok->isDefault());
 }
 
 QTEST_MAIN(TestSuiButton)

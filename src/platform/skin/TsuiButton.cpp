@@ -3,6 +3,7 @@
 #include "skin/SkinPainting.h"
 #include "skin/TsuiLook.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -64,6 +65,17 @@ void TsuiButton::setUIStyle(TsuiUIStyle style)
         return;
     d->style = style;
     update();
+}
+
+void TsuiButton::keyPressEvent(QKeyEvent *event)
+{
+    // QPushButton clicks on Enter only as a dialog's (auto-)default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void TsuiButton::paintEvent(QPaintEvent *)

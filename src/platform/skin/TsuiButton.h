@@ -14,8 +14,9 @@ namespace varn::platform {
 // ("确定(&O)": Alt+O clicks it), shown underlined; its accessible name is
 // the caption it was made with, without the accelerator ("确定").
 //
-// It is never a default button: Enter in a dialog does not press it, the
-// window decides what Enter means.
+// Return and keypad Enter click it while it has the focus, as Space does and
+// as the buttons of every dialog do. It is never a default button: Enter
+// elsewhere in a dialog does not press it, the window decides what that means.
 class TsuiButton : public QPushButton
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
     void setUIStyle(TsuiUIStyle style);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
