@@ -73,6 +73,7 @@ private Q_SLOTS:
     void focusFollowsTheCurrentItem();
     void toggleActionsAndOkMakeAPick();
     void refillingDropsTheOldItems();
+    void theListTellsItsSizeAndTicks();
     void namesOfTheWindowAndItsButtons_data();
     void namesOfTheWindowAndItsButtons();
     void focusStartsOnTheListAndTabStaysOnNamedControls();
@@ -288,24 +289,77 @@ void AccessibilityTest::refillingDropsTheOldItems()
     QVERIFY(!QAccessible::accessibleInterface(lastItem));
 }
 
+// Entering the list, a screen reader hears how many items it has and how
+// many are ticked; the description follows every change, and one event
+// tells of all the changes made before the event loop runs again.
+void AccessibilityTest::theListTellsItsSizeAndTicks()
+{
+    const auto descriptionChanges = [this] {
+        QStringList told;
+        for (const RecordedAccessibleEvent &event : m_events.events(QAccessible::DescriptionChanged)) {
+            if (event.id == QAccessible::uniqueId(listInterface()))
+                told << event.description;
+        }
+        return told;
+    };
+    TargetEdit target(1, QStringLiteral("尿常规;肾功能"));
+    m_events.clear();
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        QAccessibleInterface *iface = listInterface();
+        const ListProbe list = Picker::list();
+        // Filled and ticked from the text on show.
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("共 5 项，已选 2 项"));
+        QTRY_COMPARE(descriptionChanges(), QStringList{"共 5 项，已选 2 项"});
+
+        m_events.clear();
+        changeItem(QStringLiteral("space"), 0);
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("共 5 项，已选 3 项"));
+        QTRY_COMPARE(descriptionChanges(), QStringList{"共 5 项，已选 3 项"});
+
+        m_events.clear();
+        list.setChecked(1, false);
+        list.setChecked(3, false);
+        list.setChecked(4, true);
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("共 5 项，已选 2 项"));
+        QTRY_COMPARE(descriptionChanges(), QStringList{"共 5 项，已选 2 项"});
+        QCoreApplication::processEvents();
+        QCOMPARE(descriptionChanges().size(), 1);
+        // Names and roles stay as they are.
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("检查项目"));
+        QCOMPARE(iface->role(), QAccessible::List);
+        QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+    }));
+
+    recorder()->setPacket(packetOf({"凝血四项", "血糖"}));
+    m_events.clear();
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        QCOMPARE(listInterface()->text(QAccessible::Description), QStringLiteral("共 2 项，已选 0 项"));
+        QTRY_COMPARE(descriptionChanges(), QStringList{"共 2 项，已选 0 项"});
+        QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+    }));
+}
+
 void AccessibilityTest::namesOfTheWindowAndItsButtons_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<bool>("described");
 
-    QTest::newRow("window") << "FormSelectSample" << "选择检查项目" << false;
-    QTest::newRow("list") << "lstcbSampleDetail" << "检查项目" << false;
-    QTest::newRow("OK") << "btnSure" << "确定" << false;
-    QTest::newRow("Cancel") << "suiButton2" << "取消" << false;
-    QTest::newRow("close") << "suiCloseButton" << "关闭" << true;
-    QTest::newRow("control box") << "suiControlBoxButton" << "控制菜单" << true;
+    // A dialog, which a screen reader announces as "选择检查项目 dialog".
+    QTest::newRow("window") << "FormSelectSample" << "选择检查项目" << QAccessible::Dialog << false;
+    QTest::newRow("list") << "lstcbSampleDetail" << "检查项目" << QAccessible::List << true;
+    QTest::newRow("OK") << "btnSure" << "确定" << QAccessible::Button << false;
+    QTest::newRow("Cancel") << "suiButton2" << "取消" << QAccessible::Button << false;
+    QTest::newRow("close") << "suiCloseButton" << "关闭" << QAccessible::Button << true;
+    QTest::newRow("control box") << "suiControlBoxButton" << "控制菜单" << QAccessible::Button << true;
 }
 
 void AccessibilityTest::namesOfTheWindowAndItsButtons()
 {
     QFETCH(QString, objectName);
     QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
     QFETCH(bool, described);
 
     TargetEdit target(0);
@@ -314,6 +368,7 @@ void AccessibilityTest::namesOfTheWindowAndItsButtons()
     QVERIFY(widget);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
     QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->role(), role);
     if (described)
         QVERIFY(!iface->text(QAccessible::Description).isEmpty());
 

@@ -28,6 +28,13 @@ bool AccessibleCheckList::isValid() const
     return d->companion && QAccessibleWidget::isValid();
 }
 
+QString AccessibleCheckList::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Description && d->companion && widget()->accessibleDescription().isEmpty())
+        return d->companion->description();
+    return QAccessibleWidget::text(t);
+}
+
 int AccessibleCheckList::childCount() const
 {
     return d->companion ? d->companion->list()->count() : 0;

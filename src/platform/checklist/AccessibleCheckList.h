@@ -12,7 +12,9 @@ class CheckListAccessibility;
 // A check list as assistive technology sees it, in the manner of Qt's list
 // views: a list whose children are its items, one interface each (see
 // AccessibleCheckListItem), the current item its focus child while it has
-// the focus. Made by the check list's accessible interface factory.
+// the focus. Its description tells how many items there are and how many
+// are ticked ("共 241 项，已选 2 项"), unless the list was given one. Made by
+// the check list's accessible interface factory.
 class AccessibleCheckList : public QAccessibleWidget
 {
 public:
@@ -20,6 +22,7 @@ public:
     ~AccessibleCheckList() override;
 
     bool isValid() const override;
+    QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;

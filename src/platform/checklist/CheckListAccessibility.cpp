@@ -30,23 +30,30 @@ QAccessibleInterface *checkListFactory(const QString &className, QObject *object
 class CheckListAccessibility::Private
 {
 public:
-    explicit Private(TVarnCheckListBox20 *checkList)
-        : list(checkList)
+    Private(CheckListAccessibility *owner, TVarnCheckListBox20 *checkList)
+        : q(owner)
+        , list(checkList)
         , knownCount(checkList->count())
     {
     }
 
     void notifyChecked(int index) const;
     void notifyFocus(int index) const;
+    // One event for every tick and every fill that happen before the
+    // event loop runs again, so a list that ticks thousands of items on
+    // loading sends one.
+    void notifyDescriptionChanged();
     void itemsChanged();
     // Deletes the items' interfaces; tells assistive technology first when asked to.
     void dropItems(bool tell);
 
+    CheckListAccessibility *const q;
     TVarnCheckListBox20 *const list;
     // Item index to the id of its interface, for the items asked for so far.
     mutable QHash<int, QAccessible::Id> items;
     // The count as last signalled, to tell a clearing from an addition.
     int knownCount;
+    bool descriptionChangePending = false;
 };
 
 void CheckListAccessibility::Private::notifyChecked(int index) const
@@ -67,6 +74,23 @@ void CheckListAccessibility::Private::notifyFocus(int index) const
     QAccessibleEvent event(list, QAccessible::Focus);
     event.setChild(index);
     QAccessible::updateAccessibility(&event);
+}
+
+void CheckListAccessibility::Private::notifyDescriptionChanged()
+{
+    if (descriptionChangePending || !QAccessible::isActive())
+        return;
+    descriptionChangePending = true;
+    QMetaObject::invokeMethod(
+        q,
+        [this] {
+            descriptionChangePending = false;
+            if (!QAccessible::isActive())
+                return;
+            QAccessibleEvent event(list, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
 }
 
 void CheckListAccessibility::Private::itemsChanged()
@@ -90,6 +114,7 @@ void CheckListAccessibility::Private::itemsChanged()
         QAccessible::updateAccessibility(&inserted);
     }
     knownCount = count;
+    notifyDescriptionChanged();
 }
 
 void CheckListAccessibility::Private::dropItems(bool tell)
@@ -106,11 +131,14 @@ void CheckListAccessibility::Private::dropItems(bool tell)
 
 CheckListAccessibility::CheckListAccessibility(TVarnCheckListBox20 *list)
     : QObject(list)
-    , d(std::make_unique<Private>(list))
+    , d(std::make_unique<Private>(this, list))
 {
     if (attachedLists++ == 0)
         QAccessible::installFactory(checkListFactory);
-    connect(list, &TVarnCheckListBox20::checkedChanged, this, [this](int index, bool) { d->notifyChecked(index); });
+    connect(list, &TVarnCheckListBox20::checkedChanged, this, [this](int index, bool) {
+        d->notifyChecked(index);
+        d->notifyDescriptionChanged();
+    });
     connect(list, &TVarnCheckListBox20::currentChanged, this, [this](int current, int) { d->notifyFocus(current); });
     connect(list, &TVarnCheckListBox20::itemsChanged, this, [this] { d->itemsChanged(); });
     list->installEventFilter(this);
@@ -152,6 +180,15 @@ QAccessibleInterface *CheckListAccessibility::item(int index) const
     auto *item = new AccessibleCheckListItem(this, index);
     d->items.insert(index, QAccessible::registerAccessibleInterface(item));
     return item;
+}
+
+QString CheckListAccessibility::description() const
+{
+    const int count = d->list->count();
+    int ticked = 0;
+    for (int i = 0; i < count; ++i)
+        ticked += d->list->checked(i) ? 1 : 0;
+    return QStringLiteral("共 %1 项，已选 %2 项").arg(count).arg(ticked);
 }
 
 bool CheckListAccessibility::eventFilter(QObject *watched, QEvent *event)

@@ -12,8 +12,9 @@ namespace varn::platform {
 
 // What assistive technology needs of a check list beside its painting, kept
 // by a companion object of every list: the interfaces of its items, made when
-// first asked for and dropped when the list is cleared, and the
-// accessibility events for every change of the list, whoever made it.
+// first asked for and dropped when the list is cleared, the list's
+// description, and the accessibility events for every change of the list,
+// whoever made it.
 //
 // The first companion installs the check list's accessible interface factory
 // and the last one removes it, so that once no list is left nothing in Qt's
@@ -35,6 +36,8 @@ public:
     // The interface of an existing item, made on first use and kept until
     // the list is cleared; nullptr for an index out of range.
     QAccessibleInterface *item(int index) const;
+    // How many items there are and how many are ticked: "共 241 项，已选 2 项".
+    QString description() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

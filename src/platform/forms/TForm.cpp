@@ -1,6 +1,7 @@
 #include "forms/TForm.h"
 
 #include "forms/Application.h"
+#include "forms/FormAccessibility.h"
 #include "forms/InvalidOperation.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ public:
     }
 
     TForm *const q;
+    FormAccessibility accessibility;
     bool keyFilterInstalled = false;
     QPointer<QWindow> transientParent;
     int modalResult = mrNone;

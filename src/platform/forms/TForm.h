@@ -21,9 +21,11 @@ namespace varn::platform {
 //   focused control does, through an application event filter that is
 //   installed only while the form is visible.
 // There is no QDialog behind it, so Escape and Enter mean nothing by
-// themselves. Handlers that run from the event loop are guarded: a failure
-// there goes to the application error handler. Handlers run by showModal()
-// itself (show, and close at the end of the run) fail to its caller.
+// themselves; to assistive technology it is a dialog all the same (see
+// FormAccessibility). Handlers that run from the event loop are guarded: a
+// failure there goes to the application error handler. Handlers run by
+// showModal() itself (show, and close at the end of the run) fail to its
+// caller.
 class TForm : public QWidget
 {
     Q_OBJECT

@@ -17,6 +17,7 @@ void record(QAccessibleEvent *event)
     if (QAccessibleInterface *iface = event->accessibleInterface()) {
         entry.id = QAccessible::uniqueId(iface);
         entry.name = iface->text(QAccessible::Name);
+        entry.description = iface->text(QAccessible::Description);
         entry.state = iface->state();
     }
     if (event->type() == QAccessible::StateChanged)

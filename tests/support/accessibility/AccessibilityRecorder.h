@@ -14,6 +14,7 @@ struct RecordedAccessibleEvent
     QAccessible::Id id = 0;      // of the interface the event names
     int child = -1;              // the child index the event carries
     QString name;
+    QString description;
     QAccessible::State state;    // the interface's state when the event came
     QAccessible::State changed;  // a state change event's changed states
     // A table model change event's kind and rows.
