@@ -5,5 +5,7 @@ test_packages=(libbenchmark-dev xvfb xauth postgresql clang libclang-rt-14-dev w
                qt6-base-private-dev at-spi2-core dbus-x11 python3-pyatspi)
 # The placement tests on X: the xcb headers for the desktop they advertise.
 test_packages+=(libxcb1-dev)
+# The Orca test: the screen reader, its speech server, keys as X key events.
+test_packages+=(orca speech-dispatcher xdotool)
 # cpack -G DEB in the packaging tests: dpkg-shlibdeps (dpkg-dev) and file.
 test_packages+=(dpkg-dev file)
