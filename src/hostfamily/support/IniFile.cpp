@@ -1,167 +1,28 @@
 #include "IniFile.h"
 
 #include "FileReplacement.h"
+#include "IniDocument.h"
 #include "core/Exception.h"
 
 #include <QFile>
-#include <QStringList>
 
 using varn::platform::Exception;
 
 namespace varn::hostfamily {
-
-namespace {
-
-const QByteArray utf8Bom("\xEF\xBB\xBF");
-
-struct Line
-{
-    enum Kind { Other, Section, Entry };
-    QString text;
-    Kind kind = Other;
-    QString name; // section name or key
-    QString value;
-};
-
-struct Document
-{
-    QList<Line> lines;
-    bool bom = false;
-    bool crlf = false;
-};
-
-bool needsQuotes(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    if (text.front().isSpace() || text.back().isSpace() || text.front() == u'"')
-        return true;
-    for (QChar c : text) {
-        if (c == u'=' || c == u';' || c == u'#' || c == u'[' || c == u']' || c == u'\n' || c == u'\r')
-            return true;
-    }
-    return false;
-}
-
-QString encode(const QString &text)
-{
-    if (!needsQuotes(text))
-        return text;
-    QString quoted = QStringLiteral("\"");
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\': quoted += QStringLiteral("\\\\"); break;
-        case u'"': quoted += QStringLiteral("\\\""); break;
-        case u'\n': quoted += QStringLiteral("\\n"); break;
-        case u'\r': quoted += QStringLiteral("\\r"); break;
-        default: quoted += c;
-        }
-    }
-    return quoted + u'"';
-}
-
-// Reads the quoted text starting at text[pos] == '"'; on success pos is just
-// past the closing quote.
-bool takeQuoted(const QString &text, qsizetype &pos, QString &out)
-{
-    out.clear();
-    for (qsizetype i = pos + 1; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'"') {
-            pos = i + 1;
-            return true;
-        }
-        if (c != u'\\') {
-            out += c;
-            continue;
-        }
-        if (++i == text.size())
-            return false;
-        switch (text.at(i).unicode()) {
-        case u'n': out += u'\n'; break;
-        case u'r': out += u'\r'; break;
-        default: out += text.at(i);
-        }
-    }
-    return false;
-}
-
-// Plain text as it stands; a complete quoted text without its quotes.
-QString decode(const QString &trimmed)
-{
-    if (trimmed.startsWith(u'"')) {
-        qsizetype pos = 0;
-        QString unquoted;
-        if (takeQuoted(trimmed, pos, unquoted) && pos == trimmed.size())
-            return unquoted;
-    }
-    return trimmed;
-}
-
-Line parseLine(const QString &text)
-{
-    Line line;
-    line.text = text;
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
-        return line;
-    if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
-        line.kind = Line::Section;
-        line.name = decode(trimmed.mid(1, trimmed.size() - 2).trimmed());
-        return line;
-    }
-    qsizetype valueStart = -1;
-    if (trimmed.startsWith(u'"')) {
-        qsizetype pos = 0;
-        if (!takeQuoted(trimmed, pos, line.name))
-            return line;
-        while (pos < trimmed.size() && trimmed.at(pos).isSpace())
-            ++pos;
-        if (pos == trimmed.size() || trimmed.at(pos) != u'=')
-            return line;
-        valueStart = pos + 1;
-    } else {
-        const qsizetype equals = trimmed.indexOf(u'=');
-        if (equals < 0)
-            return line;
-        line.name = trimmed.left(equals).trimmed();
-        valueStart = equals + 1;
-    }
-    line.kind = Line::Entry;
-    line.value = decode(trimmed.mid(valueStart).trimmed());
-    return line;
-}
-
-} // namespace
 
 class IniFile::Private
 {
 public:
     QString path;
 
-    Document load() const
+    IniDocument load() const
     {
-        Document document;
         QFile file(path);
         if (!file.exists())
-            return document;
+            return IniDocument();
         if (!file.open(QIODevice::ReadOnly))
             throw Exception(QStringLiteral("Could not read the settings file \"%1\": %2").arg(path, file.errorString()));
-        QByteArray bytes = file.readAll();
-        if (bytes.startsWith(utf8Bom)) {
-            document.bom = true;
-            bytes.remove(0, utf8Bom.size());
-        }
-        document.crlf = bytes.contains("\r\n");
-        QStringList texts = QString::fromUtf8(bytes).split(u'\n');
-        if (texts.last().isEmpty())
-            texts.removeLast();
-        for (QString &text : texts) {
-            if (text.endsWith(u'\r'))
-                text.chop(1);
-            document.lines.append(parseLine(text));
-        }
-        return document;
+        return IniDocument::fromBytes(file.readAll());
     }
 
     [[noreturn]] void failWrite(const QString &reason) const
@@ -169,13 +30,9 @@ public:
         throw Exception(QStringLiteral("Could not write the settings file \"%1\": %2").arg(path, reason));
     }
 
-    void save(const Document &document, varn::hostfamily::FileReplacement &replacement) const
+    void save(const IniDocument &document, varn::hostfamily::FileReplacement &replacement) const
     {
-        QByteArray bytes = document.bom ? utf8Bom : QByteArray();
-        const QByteArray newline = document.crlf ? "\r\n" : "\n";
-        for (const Line &line : document.lines)
-            bytes += line.text.toUtf8() + newline;
-        if (!replacement.commit(bytes))
+        if (!replacement.commit(document.toBytes()))
             failWrite(replacement.errorString());
     }
 };
@@ -197,10 +54,10 @@ QString IniFile::path() const
 QString IniFile::read(const QString &section, const QString &key) const
 {
     bool inSection = false;
-    for (const Line &line : d->load().lines) {
-        if (line.kind == Line::Section)
+    for (const IniLine &line : d->load().lines) {
+        if (line.kind == IniLine::Section)
             inSection = line.name == section;
-        else if (inSection && line.kind == Line::Entry && line.name == key)
+        else if (inSection && line.kind == IniLine::Entry && line.name == key)
             return line.value;
     }
     return QString();
@@ -213,9 +70,9 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
     varn::hostfamily::FileReplacement replacement(d->path);
     if (!replacement.lock())
         d->failWrite(replacement.errorString());
-    Document document = d->load();
-    QList<Line> &lines = document.lines;
-    const QString entryText = encode(key) + u'=' + encode(value);
+    IniDocument document = d->load();
+    QList<IniLine> &lines = document.lines;
+    const IniLine entry = IniLine::entry(key, value);
 
     // The key's line if it exists, else the place after the last entry of the
     // section's first occurrence, so comments above the next section stay there.
@@ -223,16 +80,16 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
     bool inSection = false;
     bool firstOccurrenceEnded = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const Line &line = lines.at(i);
-        if (line.kind == Line::Section) {
+        const IniLine &line = lines.at(i);
+        if (line.kind == IniLine::Section) {
             if (inSection)
                 firstOccurrenceEnded = true;
             inSection = line.name == section;
             if (inSection && !firstOccurrenceEnded && insertAt < 0)
                 insertAt = i + 1;
-        } else if (inSection && line.kind == Line::Entry) {
+        } else if (inSection && line.kind == IniLine::Entry) {
             if (line.name == key) {
-                lines[i] = parseLine(entryText);
+                lines[i] = entry;
                 d->save(document, replacement);
                 return;
             }
@@ -243,11 +100,11 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
 
     if (insertAt < 0) {
         if (!lines.isEmpty() && !lines.last().text.trimmed().isEmpty())
-            lines.append(parseLine(QString()));
-        lines.append(parseLine(u'[' + encode(section) + u']'));
+            lines.append(IniLine());
+        lines.append(IniLine::section(section));
         insertAt = lines.size();
     }
-    lines.insert(insertAt, parseLine(entryText));
+    lines.insert(insertAt, entry);
     d->save(document, replacement);
 }
 

@@ -8,13 +8,8 @@
 namespace varn::hostfamily {
 
 // An INI settings store that keeps its names readable, Chinese ones included:
-// the file is UTF-8 text of [section] lines and key=value lines, with
-// comment lines starting with ';' or '#'.
-//
-// A name or value that would not survive as plain text (blanks at either end,
-// a leading '"', or any of = ; # [ ] and line breaks) is written in double
-// quotes, with \\, \", \n and \r as the only escapes. Plain text is taken as it
-// stands, blanks around it trimmed; there are no comments after a value.
+// UTF-8 text of [section] lines and key=value lines in IniDocument's syntax,
+// which quotes what would not survive as plain text.
 //
 // Several processes may share the file (the hosts of one user): a write
 // loses no other's change, and neither a failed write nor a writer killed at
