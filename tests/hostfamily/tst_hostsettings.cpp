@@ -1,5 +1,6 @@
 #include "HostSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,8 +20,12 @@ private Q_SLOTS:
     void defaultPathsFollowXdgFolders();
     void environmentNamesTheFile();
     void readsEveryKey();
-    void badNumbersFallBack_data();
-    void badNumbersFallBack();
+    void emptyNumbersAreNotSet();
+    void valuesReadAsWritten_data();
+    void valuesReadAsWritten();
+    void unusableValueFailsNamingTheKey_data();
+    void unusableValueFailsNamingTheKey();
+    void unreadableFileFailsEveryKey();
 
 private:
     void writeConfig(const QByteArray &content) const;
@@ -59,7 +64,7 @@ void TestHostSettings::missingFileGivesDefaults()
     QCOMPARE(settings.databaseDriver(), QStringLiteral("QSQLITE"));
     QCOMPARE(settings.databaseName(), m_dir->filePath(QStringLiteral("data/varn/sample.sqlite")));
     QCOMPARE(settings.databaseHost(), QString());
-    QCOMPARE(settings.databasePort(), -1);
+    QCOMPARE(settings.databasePort(), QString());
     QCOMPARE(settings.databaseUser(), QString());
     QCOMPARE(settings.databaseConnectOptions(), QString());
     QCOMPARE(settings.iniFilePath(), m_dir->filePath(QStringLiteral("config/varn/varn.ini")));
@@ -107,30 +112,196 @@ void TestHostSettings::readsEveryKey()
     QCOMPARE(settings.databaseDriver(), QStringLiteral("QPSQL"));
     QCOMPARE(settings.databaseName(), QStringLiteral("/var/lib/医院/his.db"));
     QCOMPARE(settings.databaseHost(), QStringLiteral("db.hospital.example"));
-    QCOMPARE(settings.databasePort(), 5433);
+    QCOMPARE(settings.databasePort(), QStringLiteral("5433"));
     QCOMPARE(settings.databaseUser(), QStringLiteral("varn"));
     QCOMPARE(settings.databaseConnectOptions(), QStringLiteral("connect_timeout=5;sslmode=require"));
     QCOMPARE(settings.iniFilePath(), QStringLiteral("/etc/varn/客户端.ini"));
     QCOMPARE(settings.displayStyle(), 4);
 }
 
-void TestHostSettings::badNumbersFallBack_data()
+void TestHostSettings::emptyNumbersAreNotSet()
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("words") << QByteArray("WinXP");
-    QTest::newRow("fraction") << QByteArray("1.5");
-}
-
-void TestHostSettings::badNumbersFallBack()
-{
-    QFETCH(QByteArray, text);
-    writeConfig("[Database]\nPort=" + text + "\n[BaseInfo]\nDisplayStyle=" + text + "\n");
+    writeConfig("[Database]\nPort=\n[BaseInfo]\nDisplayStyle=\n");
 
     const HostSettings settings;
 
-    QCOMPARE(settings.databasePort(), -1);
+    QCOMPARE(settings.databasePort(), QString());
     QCOMPARE(settings.displayStyle(), 0);
+}
+
+namespace {
+
+// The value of key as its accessor gives it, numbers in decimal.
+QString valueOf(const HostSettings &settings, const QString &key)
+{
+    if (key == QLatin1String("Database/Driver"))
+        return settings.databaseDriver();
+    if (key == QLatin1String("Database/Name"))
+        return settings.databaseName();
+    if (key == QLatin1String("Database/Host"))
+        return settings.databaseHost();
+    if (key == QLatin1String("Database/Port"))
+        return settings.databasePort();
+    if (key == QLatin1String("Database/User"))
+        return settings.databaseUser();
+    if (key == QLatin1String("Database/ConnectOptions"))
+        return settings.databaseConnectOptions();
+    if (key == QLatin1String("Common/IniFile"))
+        return settings.iniFilePath();
+    if (key == QLatin1String("BaseInfo/DisplayStyle"))
+        return QString::number(settings.displayStyle());
+    qFatal("no accessor for %s", qPrintable(key));
+}
+
+// The message of the failure that reading key throws, empty when it throws none.
+QString failureOf(const HostSettings &settings, const QString &key)
+{
+    try {
+        valueOf(settings, key);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+// A settings file with these lines added to the section of key, for
+// PostgreSQL unless the lines name a driver.
+QByteArray configWith(const QString &key, const QByteArray &lines)
+{
+    const QByteArray section = key.section(u'/', 0, 0).toUtf8();
+    const QByteArray driver = lines.startsWith("Driver=") ? QByteArray() : QByteArray("[Database]\nDriver=QPSQL\n");
+    return driver + "[" + section + "]\n" + lines;
+}
+
+} // namespace
+
+// A comma, a quote or a semicolon is part of the value, written plain or in
+// double quotes; nothing turns it into a list or a comment.
+void TestHostSettings::valuesReadAsWritten_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("value");
+
+    const auto row = [](const char *name, const char *key, const char *lines, const char *value) {
+        QTest::newRow(name) << QString::fromUtf8(key) << QByteArray(lines) << QString::fromUtf8(value);
+    };
+    row("Driver, comma", "Database/Driver", "Driver=QPSQL,QSQLITE\n", "QPSQL,QSQLITE");
+    row("Name, comma", "Database/Name", "Name=/var/lib/his,2.db\n", "/var/lib/his,2.db");
+    row("Name, comma, quoted", "Database/Name", "Name=\"/var/lib/his,2.db\"\n", "/var/lib/his,2.db");
+    row("Name, quotes inside", "Database/Name", "Name=his\"2\" o'brien\n", "his\"2\" o'brien");
+    row("Name, quotes inside, quoted", "Database/Name", "Name=\"his\\\"2\\\" o'brien\"\n", "his\"2\" o'brien");
+    row("Name, semicolon", "Database/Name", "Name=his;2\n", "his;2");
+    row("Name, all three, quoted", "Database/Name", "Name=\"varn, \\\"his\\\"; 'x'\"\n", "varn, \"his\"; 'x'");
+    row("Host, list of sockets", "Database/Host", "Host=/run/pg-a,/run/pg-b\n", "/run/pg-a,/run/pg-b");
+    row("Host, list of sockets, quoted", "Database/Host", "Host=\"/run/pg-a,/run/pg-b\"\n", "/run/pg-a,/run/pg-b");
+    row("Host, list of names with blanks", "Database/Host", "Host= db1.example , db2.example \n", "db1.example , db2.example");
+    row("Host, quote and semicolon", "Database/Host", "Host=/run/it's;\"here\"\n", "/run/it's;\"here\"");
+    row("Port, one", "Database/Port", "Port=5433\n", "5433");
+    row("Port, quoted", "Database/Port", "Port=\"5433\"\n", "5433");
+    row("Port, one for all hosts", "Database/Port", "Host=/a,/b\nPort=5433\n", "5433");
+    row("Port, one for each host", "Database/Port", "Host=/a,/b\nPort=5433,5434\n", "5433,5434");
+    row("Port, list, quoted", "Database/Port", "Host=/a,/b\nPort=\"5433,5434\"\n", "5433,5434");
+    row("Port, an empty item is libpq's default", "Database/Port", "Host=/a,/b\nPort=,5434\n", ",5434");
+    row("User, all three", "Database/User", "User=varn, \"ws\"; 'x'\n", "varn, \"ws\"; 'x'");
+    row("ConnectOptions, semicolons plain", "Database/ConnectOptions",
+        "ConnectOptions=connect_timeout=5;sslmode=require\n", "connect_timeout=5;sslmode=require");
+    row("ConnectOptions, semicolons quoted", "Database/ConnectOptions",
+        "ConnectOptions=\"connect_timeout=5;sslmode=require\"\n", "connect_timeout=5;sslmode=require");
+    row("ConnectOptions, comma and quotes in a value", "Database/ConnectOptions",
+        "ConnectOptions=application_name='ward 3, bed \\'7\\' \"east\"';target_session_attrs=prefer-standby\n",
+        "application_name='ward 3, bed \\'7\\' \"east\"';target_session_attrs=prefer-standby");
+    row("ConnectOptions, backslash kept in plain text", "Database/ConnectOptions",
+        "ConnectOptions=application_name=a\\ b\n", "application_name=a\\ b");
+    row("IniFile, comma", "Common/IniFile", "IniFile=/etc/varn/a,b.ini\n", "/etc/varn/a,b.ini");
+    row("IniFile, quote", "Common/IniFile", "IniFile=/etc/varn/\"a\".ini\n", "/etc/varn/\"a\".ini");
+    row("IniFile, semicolon, quoted", "Common/IniFile", "IniFile=\"/etc/varn/a;b.ini\"\n", "/etc/varn/a;b.ini");
+    row("DisplayStyle, quoted", "BaseInfo/DisplayStyle", "DisplayStyle=\"3\"\n", "3");
+}
+
+void TestHostSettings::valuesReadAsWritten()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, value);
+    writeConfig(configWith(key, lines));
+
+    const HostSettings settings;
+
+    QString read;
+    QVERIFY_THROWS_NO_EXCEPTION(read = valueOf(settings, key));
+    QCOMPARE(read, value);
+}
+
+void TestHostSettings::unusableValueFailsNamingTheKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("problem");
+
+    const auto row = [](const char *name, const char *key, const QByteArray &lines, const char *problem) {
+        QTest::newRow(name) << QString::fromUtf8(key) << lines << QString::fromUtf8(problem);
+    };
+    row("Port, words", "Database/Port", "Port=WinXP\n", "is \"WinXP\", which is not a port number");
+    row("Port, fraction", "Database/Port", "Port=1.5\n", "is \"1.5\", which is not a port number");
+    row("Port, zero", "Database/Port", "Port=0\n", "is \"0\", which is not a port number");
+    row("Port, too large", "Database/Port", "Port=65536\n", "is \"65536\", which is not a port number");
+    row("Port, semicolon", "Database/Port", "Port=5432;5433\n", "is \"5432;5433\", which is not a port number");
+    row("Port, comment after it", "Database/Port", "Port=5432 ; the default\n", "is \"5432 ; the default\"");
+    row("Port, bad item in a list", "Database/Port", "Host=/a,/b\nPort=5432,x\n", "is \"5432,x\", which is not a port number");
+    row("Port, list longer than the hosts", "Database/Port", "Host=/a,/b\nPort=1,2,3\n", "names 3 ports for the 2 hosts of Database/Host");
+    row("Port, list for one host", "Database/Port", "Host=/a\nPort=1,2\n", "names 2 ports for the 1 hosts of Database/Host");
+    row("Port, list for SQLite", "Database/Port", "Driver=QSQLITE\nPort=1,2\n", "is \"1,2\", which is not a port number");
+    row("ConnectOptions, semicolon in a quoted value", "Database/ConnectOptions",
+        "ConnectOptions=application_name='ward 3; bed 7'\n", "has a ';' inside the value of an option");
+    row("ConnectOptions, escaped semicolon", "Database/ConnectOptions", "ConnectOptions=application_name=a\\;b\n",
+        "has a ';' inside the value of an option");
+    row("DisplayStyle, words", "BaseInfo/DisplayStyle", "DisplayStyle=WinXP\n", "is \"WinXP\", which is not a whole number");
+    row("DisplayStyle, fraction", "BaseInfo/DisplayStyle", "DisplayStyle=1.5\n", "is \"1.5\", which is not a whole number");
+    row("DisplayStyle, comma", "BaseInfo/DisplayStyle", "DisplayStyle=1,2\n", "is \"1,2\", which is not a whole number");
+    row("DisplayStyle, semicolon", "BaseInfo/DisplayStyle", "DisplayStyle=3;4\n", "is \"3;4\", which is not a whole number");
+    row("Host, unterminated quote", "Database/Host", "Host=\"/run/pg-a,/run/pg-b\n",
+        "on line 4 starts with a double quote but is not one quoted text");
+    row("Name, text after the closing quote", "Database/Name", "Name=\"his\" 2\n", "starts with a double quote but is not one quoted text");
+    row("IniFile, quote at the start only", "Common/IniFile", "IniFile=\"/etc/varn/a\"b.ini\n",
+        "starts with a double quote but is not one quoted text");
+    row("Host, given twice", "Database/Host", "Host=/run/pg-a\nHost=/run/pg-b\n", "is given twice, on lines 4 and 5");
+    row("Driver, given twice in two sections", "Database/Driver", "Driver=QSQLITE\n[Database]\nDriver=QPSQL\n",
+        "is given twice, on lines 2 and 4");
+    row("User, not UTF-8", "Database/User", "User=\xd1\xee\xb9\xa4\n", "on line 4 is not UTF-8 text");
+}
+
+void TestHostSettings::unusableValueFailsNamingTheKey()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, problem);
+    writeConfig(configWith(key, lines) + "[Other]\nKey=1\n");
+
+    const HostSettings settings;
+
+    const QString message = failureOf(settings, key);
+    const QString start = QStringLiteral("The host setting %1 in \"%2\" ").arg(key, settings.configPath());
+    QVERIFY2(message.startsWith(start), qPrintable(message));
+    QVERIFY2(message.contains(problem), qPrintable(message));
+    // The other keys still read.
+    const bool style = key == QLatin1String("BaseInfo/DisplayStyle");
+    QVERIFY_THROWS_NO_EXCEPTION(valueOf(settings, style ? QStringLiteral("Common/IniFile") : QStringLiteral("BaseInfo/DisplayStyle")));
+}
+
+void TestHostSettings::unreadableFileFailsEveryKey()
+{
+    // A folder in the file's place cannot be read, even by root.
+    QDir(m_dir->path()).mkpath(QStringLiteral("host.conf"));
+    qputenv("VARN_HOST_CONFIG", m_dir->filePath(QStringLiteral("host.conf")).toUtf8());
+
+    const HostSettings settings;
+
+    const QString expected = QStringLiteral("Could not read the host settings file \"%1\": ").arg(settings.configPath());
+    for (const char *key : {"Database/Driver", "Database/Host", "Common/IniFile", "BaseInfo/DisplayStyle"}) {
+        const QString message = failureOf(settings, QString::fromUtf8(key));
+        QVERIFY2(message.startsWith(expected), qPrintable(message));
+    }
 }
 
 QTEST_MAIN(TestHostSettings)

@@ -28,7 +28,10 @@ public:
     DatabaseConnection &operator=(const DatabaseConnection &) = delete;
 
     // The open connection. A database that cannot be opened throws Exception
-    // naming the database, where it was looked for and the driver's message.
+    // naming the database, where it was looked for and the driver's message
+    // (for a list of servers, libpq's reason for each). For QPSQL, libpq
+    // gives up on a server after connect_timeout seconds, 5 unless the
+    // options, PGCONNECT_TIMEOUT or a service (service=, PGSERVICE) say.
     QSqlDatabase database();
 
     // Closes the connection; the next database() opens it again, so a server

@@ -1,22 +1,68 @@
 #include "HostSettings.h"
 
-#include <QSettings>
+#include "IniDocument.h"
+
+#include <QFile>
+#include <QHash>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <stdexcept>
 
 namespace varn::hostfamily {
 
 namespace {
+
+const QString postgresDriver = QStringLiteral("QPSQL");
 
 QString varnLocation(QStandardPaths::StandardLocation location, const QString &fileName)
 {
     return QStandardPaths::writableLocation(location) + QStringLiteral("/varn/") + fileName;
 }
 
-int integerOr(const QSettings &settings, const QString &key, int fallback)
+bool isPortNumber(QStringView text)
 {
-    bool ok = false;
-    const int value = settings.value(key).toInt(&ok);
-    return ok ? value : fallback;
+    if (text.isEmpty() || text.size() > 5)
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    const int port = text.toInt();
+    return port >= 1 && port <= 65535;
+}
+
+// libpq reads a ';' inside a quoted value, or one after a backslash, as part
+// of the value, but QPSQL turns every ';' of the options into a blank first.
+bool hasSemicolonInsideValue(const QString &options)
+{
+    const qsizetype size = options.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const qsizetype equals = options.indexOf(u'=', i);
+        if (equals < 0)
+            return false;
+        i = equals + 1;
+        while (i < size && options.at(i).isSpace())
+            ++i;
+        const bool quoted = i < size && options.at(i) == u'\'';
+        if (quoted)
+            ++i;
+        for (; i < size; ++i) {
+            const QChar c = options.at(i);
+            if (c == u'\\') {
+                if (++i < size && options.at(i) == u';')
+                    return true;
+                continue;
+            }
+            if (quoted && c == u';')
+                return true;
+            if (quoted ? c == u'\'' : (c.isSpace() || c == u';'))
+                break;
+        }
+        ++i;
+    }
+    return false;
 }
 
 } // namespace
@@ -24,15 +70,123 @@ int integerOr(const QSettings &settings, const QString &key, int fallback)
 class HostSettings::Private
 {
 public:
+    struct Setting
+    {
+        QString value;
+        int line = 0;
+        QString problem; // why the value cannot be used as written
+    };
+
+    void read()
+    {
+        QFile file(configPath);
+        if (!file.exists())
+            return;
+        if (!file.open(QIODevice::ReadOnly)) {
+            fileProblem = QStringLiteral("Could not read the host settings file \"%1\": %2").arg(configPath, file.errorString());
+            return;
+        }
+        const IniDocument document = IniDocument::fromBytes(file.readAll());
+        QString section;
+        for (qsizetype i = 0; i < document.lines.size(); ++i) {
+            const IniLine &line = document.lines.at(i);
+            if (line.kind == IniLine::Section)
+                section = line.name;
+            else if (line.kind == IniLine::Entry)
+                add(section + u'/' + line.name, line, int(i) + 1);
+        }
+    }
+
+    void add(const QString &key, const IniLine &line, int lineNumber)
+    {
+        const auto earlier = settings.constFind(key);
+        if (earlier != settings.cend()) {
+            settings[key].problem = QStringLiteral("is given twice, on lines %1 and %2").arg(earlier->line).arg(lineNumber);
+            return;
+        }
+        Setting &setting = settings[key];
+        setting.value = line.value;
+        setting.line = lineNumber;
+        if (line.notUtf8)
+            setting.problem = QStringLiteral("on line %1 is not UTF-8 text").arg(lineNumber);
+        else if (line.valueQuotingBroken)
+            setting.problem = QStringLiteral("on line %1 starts with a double quote but is not one quoted text "
+                                             "(a quote inside one is written \\\"): %2")
+                                  .arg(lineNumber)
+                                  .arg(line.value);
+    }
+
+    // The one place that throws.
+    [[noreturn]] static void raise(const QString &message) { throw std::runtime_error(message.toStdString()); }
+
+    [[noreturn]] void fail(const QString &key, const QString &problem) const
+    {
+        raise(QStringLiteral("The host setting %1 in \"%2\" %3").arg(key, configPath, problem));
+    }
+
+    // The value as written, or fallback when the key is not given.
+    QString text(const QString &key, const QString &fallback = QString()) const
+    {
+        if (!fileProblem.isEmpty())
+            raise(fileProblem);
+        const auto setting = settings.constFind(key);
+        if (setting == settings.cend())
+            return fallback;
+        if (!setting->problem.isEmpty())
+            fail(key, setting->problem);
+        return setting->value;
+    }
+
+    int integer(const QString &key, int fallback) const
+    {
+        const QString value = text(key);
+        if (value.isEmpty())
+            return fallback;
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        if (!ok)
+            fail(key, QStringLiteral("is \"%1\", which is not a whole number").arg(value));
+        return number;
+    }
+
+    QString port(const QString &driver, const QString &host) const
+    {
+        const QString key = QStringLiteral("Database/Port");
+        const QString value = text(key);
+        if (value.isEmpty() || isPortNumber(value))
+            return value;
+        if (driver != postgresDriver)
+            fail(key, QStringLiteral("is \"%1\", which is not a port number from 1 to 65535").arg(value));
+        const QStringList ports = value.split(u',');
+        for (const QString &port : ports) {
+            if (!port.isEmpty() && !isPortNumber(port))
+                fail(key, QStringLiteral("is \"%1\", which is not a port number from 1 to 65535 or a comma-separated "
+                                         "list of them")
+                              .arg(value));
+        }
+        const qsizetype hosts = host.split(u',').size();
+        if (!host.isEmpty() && ports.size() != hosts)
+            fail(key, QStringLiteral("names %1 ports for the %2 hosts of Database/Host; give one port for all "
+                                     "or one for each host")
+                          .arg(ports.size())
+                          .arg(hosts));
+        return value;
+    }
+
+    QString connectOptions(const QString &driver) const
+    {
+        const QString key = QStringLiteral("Database/ConnectOptions");
+        const QString value = text(key);
+        if (driver == postgresDriver && hasSemicolonInsideValue(value))
+            fail(key, QStringLiteral("has a ';' inside the value of an option, which the QPSQL driver would turn "
+                                     "into a blank (options are separated by ';' or blanks): %1")
+                          .arg(value));
+        return value;
+    }
+
     QString configPath;
-    QString databaseDriver;
-    QString databaseName;
-    QString databaseHost;
-    int databasePort = -1;
-    QString databaseUser;
-    QString databaseConnectOptions;
-    QString iniFilePath;
-    int displayStyle = 0;
+    QString fileProblem;
+    QHash<QString, Setting> settings;
 };
 
 HostSettings::HostSettings()
@@ -44,20 +198,8 @@ HostSettings::HostSettings()
 HostSettings::HostSettings(const QString &configPath)
     : d(std::make_unique<Private>())
 {
-    const QSettings file(configPath, QSettings::IniFormat);
     d->configPath = configPath;
-    d->databaseDriver = file.value(QStringLiteral("Database/Driver"), QStringLiteral("QSQLITE")).toString();
-    d->databaseName = file.value(QStringLiteral("Database/Name"),
-                                 varnLocation(QStandardPaths::GenericDataLocation, QStringLiteral("sample.sqlite")))
-                          .toString();
-    d->databaseHost = file.value(QStringLiteral("Database/Host")).toString();
-    d->databasePort = integerOr(file, QStringLiteral("Database/Port"), -1);
-    d->databaseUser = file.value(QStringLiteral("Database/User")).toString();
-    d->databaseConnectOptions = file.value(QStringLiteral("Database/ConnectOptions")).toString();
-    d->iniFilePath = file.value(QStringLiteral("Common/IniFile"),
-                                varnLocation(QStandardPaths::GenericConfigLocation, QStringLiteral("varn.ini")))
-                         .toString();
-    d->displayStyle = integerOr(file, QStringLiteral("BaseInfo/DisplayStyle"), 0);
+    d->read();
 }
 
 HostSettings::HostSettings(const HostSettings &other)
@@ -78,14 +220,49 @@ QString HostSettings::defaultConfigPath()
     return varnLocation(QStandardPaths::GenericConfigLocation, QStringLiteral("varn-host.conf"));
 }
 
-QString HostSettings::configPath() const { return d->configPath; }
-QString HostSettings::databaseDriver() const { return d->databaseDriver; }
-QString HostSettings::databaseName() const { return d->databaseName; }
-QString HostSettings::databaseHost() const { return d->databaseHost; }
-int HostSettings::databasePort() const { return d->databasePort; }
-QString HostSettings::databaseUser() const { return d->databaseUser; }
-QString HostSettings::databaseConnectOptions() const { return d->databaseConnectOptions; }
-QString HostSettings::iniFilePath() const { return d->iniFilePath; }
-int HostSettings::displayStyle() const { return d->displayStyle; }
+QString HostSettings::configPath() const
+{
+    return d->configPath;
+}
+
+QString HostSettings::databaseDriver() const
+{
+    return d->text(QStringLiteral("Database/Driver"), QStringLiteral("QSQLITE"));
+}
+
+QString HostSettings::databaseName() const
+{
+    return d->text(QStringLiteral("Database/Name"), varnLocation(QStandardPaths::GenericDataLocation, QStringLiteral("sample.sqlite")));
+}
+
+QString HostSettings::databaseHost() const
+{
+    return d->text(QStringLiteral("Database/Host"));
+}
+
+QString HostSettings::databasePort() const
+{
+    return d->port(databaseDriver(), databaseHost());
+}
+
+QString HostSettings::databaseUser() const
+{
+    return d->text(QStringLiteral("Database/User"));
+}
+
+QString HostSettings::databaseConnectOptions() const
+{
+    return d->connectOptions(databaseDriver());
+}
+
+QString HostSettings::iniFilePath() const
+{
+    return d->text(QStringLiteral("Common/IniFile"), varnLocation(QStandardPaths::GenericConfigLocation, QStringLiteral("varn.ini")));
+}
+
+int HostSettings::displayStyle() const
+{
+    return d->integer(QStringLiteral("BaseInfo/DisplayStyle"), 0);
+}
 
 } // namespace varn::hostfamily

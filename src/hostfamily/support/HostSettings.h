@@ -7,17 +7,24 @@
 
 namespace varn::hostfamily {
 
-// The host family's own configuration, read once from an INI file:
+// The host family's own configuration, read once from an INI file in
+// IniDocument's syntax:
 //
 //     [Database]  Driver, Name, Host, Port, User, ConnectOptions
 //     [Common]    IniFile       the settings store behind Varn.Common
 //     [BaseInfo]  DisplayStyle  the visual style number
 //
-// In QSettings' INI syntax ';' starts a comment and ',' makes a list, so a
-// value holding either, such as ConnectOptions, is written in double quotes.
-// Every key is optional and a missing file gives all defaults. There is
-// deliberately no password key: a driver that needs one gets it from its own
-// client configuration.
+// A value is taken as it stands, ',' and ';' included, or written in double
+// quotes. Every key is optional and a missing file gives all defaults. There
+// is deliberately no password key: a driver that needs one gets it from its
+// own client configuration, and a Password line is ignored.
+//
+// No value is ever dropped or changed: where a key's value cannot be used as
+// written (the file cannot be read, the key is given twice, its quotes are
+// broken, its text is not UTF-8, or it is not of the key's form), reading that
+// key throws an exception derived from std::exception that names the file,
+// the key and what is wrong. Constructing never throws, so a service whose
+// settings are bad fails where it uses them, with that message.
 class HostSettings
 {
 public:
@@ -33,9 +40,15 @@ public:
     QString configPath() const;
     QString databaseDriver() const;
     QString databaseName() const;
+    // A host name, an address or a socket folder; for QPSQL also libpq's
+    // comma-separated list of them, the servers tried in turn.
     QString databaseHost() const;
-    int databasePort() const; // -1 when not set
+    // Empty when not set, else a port number; for QPSQL also a
+    // comma-separated list with one port for each host.
+    QString databasePort() const;
     QString databaseUser() const;
+    // The driver's connection options; for QPSQL libpq's keyword=value
+    // options separated by ';' or blanks.
     QString databaseConnectOptions() const;
     QString iniFilePath() const;
     int displayStyle() const;
