@@ -4,8 +4,11 @@
 #include "core/Exception.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
+
+#include <libpq-fe.h>
 
 using varn::platform::Exception;
 
@@ -112,6 +115,25 @@ void DatabaseConnection::close()
 {
     if (QSqlDatabase::contains(d->name))
         QSqlDatabase::database(d->name, false).close();
+}
+
+bool DatabaseConnection::lostBeforeResult(const QSqlError &error) const
+{
+    if (!QSqlDatabase::contains(d->name))
+        return false;
+    const QSqlDatabase db = QSqlDatabase::database(d->name, false);
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    // Qt 6 names the type after libpq's struct; older drivers said PGconn*.
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return false;
+    // The server ending the connection says so with 57P01-57P05 or a class
+    // 08 state; a broken socket leaves no state, but libpq knows. Any other
+    // state is the query's own result.
+    const QString state = error.nativeErrorCode();
+    if (state.startsWith(QLatin1String("57P")) || state.startsWith(QLatin1String("08")))
+        return true;
+    PGconn *connection = *static_cast<PGconn *const *>(handle.constData());
+    return state.isEmpty() && connection && PQstatus(connection) == CONNECTION_BAD;
 }
 
 QString DatabaseConnection::errorText(const QSqlError &error)

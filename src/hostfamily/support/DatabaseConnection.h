@@ -38,6 +38,12 @@ public:
     // that went away and came back is reached afresh.
     void close();
 
+    // Whether the connection, open until the query that failed with error,
+    // went away before that query's result came: the server ended it or the
+    // socket broke. Only QPSQL's libpq connections can tell; on other drivers
+    // this is false.
+    bool lostBeforeResult(const QSqlError &error) const;
+
     // The driver's message on one line: server messages come in several
     // indented lines.
     static QString errorText(const QSqlError &error);
