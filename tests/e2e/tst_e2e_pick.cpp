@@ -275,7 +275,7 @@ void TestE2EPick::queryReachesTheDatabaseUnchanged()
     HostWindow host([this](QObject *target, const QString &id) { return m_picker.showVarnImeWindow(target, id); });
     host.setInstIdText(QStringLiteral("6"));
     host.show();
-    const QString logBefore = backend == QLatin1String("postgresql") ? TestPostgresServer::log() : QString();
+    const QString logBefore = backend == QLatin1String("postgresql") ? TestPostgresServer::single().log() : QString();
 
     clickPick(host, [](QWidget *picker) { perform(QStringLiteral("key Escape"), picker); });
 
@@ -283,7 +283,7 @@ void TestE2EPick::queryReachesTheDatabaseUnchanged()
     const QString query = expectedPickerQuery(6);
     QCOMPARE(receivedQueries, QStringList{query});
     if (backend == QLatin1String("postgresql")) {
-        const QString logged = TestPostgresServer::log().mid(logBefore.size());
+        const QString logged = TestPostgresServer::single().log().mid(logBefore.size());
         QVERIFY2(logged.contains(QStringLiteral("statement: ") + query + u'\n'), qPrintable(logged));
     }
 }
@@ -334,10 +334,10 @@ void TestE2EPick::databaseFailureReachesTheUser_data()
     QTest::newRow("postgresql: server not running")
         << QByteArray("[Database]\nDriver=QPSQL\nHost=/nonexistent\nPort=5432\nUser=varn\nName=varn_e2e\n") << QByteArray()
         << opening << QStringLiteral("Is the server running locally and accepting connections on that socket?");
-    QTest::newRow("postgresql: wrong password") << TestPostgresServer::databaseSection(databaseName)
+    QTest::newRow("postgresql: wrong password") << TestPostgresServer::single().databaseSection(databaseName)
                                                 << QByteArray("not-the-password") << opening
                                                 << QStringLiteral("password authentication failed for user \"varn\"");
-    QTest::newRow("postgresql: unknown database") << TestPostgresServer::databaseSection(QStringLiteral("varn_nosuch"))
+    QTest::newRow("postgresql: unknown database") << TestPostgresServer::single().databaseSection(QStringLiteral("varn_nosuch"))
                                                   << QByteArray() << opening
                                                   << QStringLiteral("database \"varn_nosuch\" does not exist");
 }
@@ -376,9 +376,9 @@ void TestE2EPick::serverStoppedMidRun()
             }).isEmpty());
     QCOMPARE(field(host), QStringLiteral("白细胞计数"));
 
-    QVERIFY_THROWS_NO_EXCEPTION(TestPostgresServer::stop());
+    QVERIFY_THROWS_NO_EXCEPTION(TestPostgresServer::single().stop());
     const QString prompt = clickPick(host, nullptr);
-    QVERIFY_THROWS_NO_EXCEPTION(TestPostgresServer::start());
+    QVERIFY_THROWS_NO_EXCEPTION(TestPostgresServer::single().start());
 
     QVERIFY2(prompt.startsWith(failurePrefix + QStringLiteral("The query failed: ")), qPrintable(prompt));
     QVERIFY2(prompt.contains(QStringLiteral("terminating connection due to administrator command")), qPrintable(prompt));

@@ -1,22 +1,27 @@
+#include "DatabaseConnection.h"
 #include "ExpectedQuery.h"
 #include "HostSettings.h"
 #include "ServiceModule.h"
 #include "TestDatabase.h"
 #include "TestPostgresServer.h"
-#include "dataset/TClientDataSet.h"
+#include "PacketRows.h"
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
-using namespace varn::platform;
 using namespace varn::hostfamily;
 
 namespace {
@@ -28,13 +33,19 @@ struct Rows
     QList<int> orderNumbers;
 };
 
-// The password of the test server's superuser, as its password file holds it.
+const QString oddDatabase = QStringLiteral("varn, \"his\"; 'x'");
+const QString oddRole = QStringLiteral("varn, \"ws\"; 'x'");
+const QString oddRolePassword = QStringLiteral("odd-role-password");
+const QString oddFolder = QStringLiteral("it's; \"ward\"");
+
+// The password of the test server's superuser, as the first line of its
+// password file holds it.
 QString serverPassword()
 {
     QFile file(qEnvironmentVariable("PGPASSFILE"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll()).trimmed().section(u':', 4);
+    return QString::fromUtf8(file.readLine()).trimmed().section(u':', 4);
 }
 
 } // namespace
@@ -67,9 +78,18 @@ private Q_SLOTS:
     void unopenableDatabaseNamesTheCause();
     void eachServiceHasItsOwnConnection_data();
     void eachServiceHasItsOwnConnection();
+    void settingsReachTheServerAsWritten_data();
+    void settingsReachTheServerAsWritten();
+    void unusableSettingFailsNamingTheKey_data();
+    void unusableSettingFailsNamingTheKey();
+    void serverThatNeverAnswersTimesOut_data();
+    void serverThatNeverAnswersTimesOut();
+    void queryRunsAgainOnlyWhenTheConnectionWasLost_data();
+    void queryRunsAgainOnlyWhenTheConnectionWasLost();
 
 private:
     static void addBackendRows();
+    void createOddNames();
     void useDatabase(const QByteArray &databaseSection);
     void useBackend(const QString &backend);
     Rows query(const QString &sql);
@@ -85,6 +105,25 @@ void TestDataCtrl::initTestCase()
     QVERIFY(m_dir.isValid());
     for (const QString &backend : TestDatabase::backends())
         QVERIFY_THROWS_NO_EXCEPTION(TestDatabase(backend, QStringLiteral("varn_datactrl"), m_dir.path()).createSample());
+    createOddNames();
+}
+
+// A database and a role on the server, and a way to its socket, whose names
+// hold a comma, both quotes and a semicolon.
+void TestDataCtrl::createOddNames()
+{
+    DatabaseConnection maintenance(TestPostgresServer::single().maintenanceSettings());
+    QSqlDatabase db;
+    QVERIFY_THROWS_NO_EXCEPTION(db = maintenance.database());
+    const QString database = db.driver()->escapeIdentifier(oddDatabase, QSqlDriver::TableName);
+    const QString role = db.driver()->escapeIdentifier(oddRole, QSqlDriver::TableName);
+    QSqlQuery query(db);
+    for (const QString &statement :
+         {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database), QStringLiteral("DROP ROLE IF EXISTS %1").arg(role),
+          QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(role, oddRolePassword),
+          QStringLiteral("CREATE DATABASE %1").arg(database)})
+        QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+    QVERIFY(QFile::link(TestPostgresServer::single().socketFolder(), m_dir.filePath(oddFolder)));
 }
 
 void TestDataCtrl::cleanup()
@@ -113,20 +152,13 @@ void TestDataCtrl::useBackend(const QString &backend)
 Rows TestDataCtrl::query(const QString &sql)
 {
     auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
-    const QVariant packet = ServiceModule::call(dataCtrl.get(), "OpenSQL", {sql});
+    const PacketRows packet = PacketRows::from(ServiceModule::call(dataCtrl.get(), "OpenSQL", {sql}));
     Rows rows;
-    if (packet.typeId() != QMetaType::QByteArray)
-        return rows;
-    TClientDataSet dataSet;
-    dataSet.loadFromPacket(packet.toByteArray());
-    rows.fields = dataSet.fieldNames();
+    rows.fields = packet.fields;
     // Found by the picker's spelling whatever case the database answers in.
-    const int name = dataSet.fieldByName(QStringLiteral("ExamName"));
-    const int orderNo = dataSet.fieldByName(QStringLiteral("OrderNo"));
-    for (dataSet.first(); !dataSet.eof(); dataSet.next()) {
-        rows.names.append(dataSet.asText(name));
-        rows.orderNumbers.append(dataSet.asText(orderNo).toInt());
-    }
+    rows.names = packet.column(QStringLiteral("ExamName"));
+    for (const QString &orderNo : packet.column(QStringLiteral("OrderNo")))
+        rows.orderNumbers.append(orderNo.toInt());
     return rows;
 }
 
@@ -316,15 +348,15 @@ void TestDataCtrl::unopenableDatabaseNamesTheCause_data()
                                           << QStringLiteral("Could not open the database \"his\" (QNOSUCHDRIVER): ")
                                           << QStringLiteral("Driver not loaded");
 
-    const QByteArray server = TestPostgresServer::databaseSection(QStringLiteral("varn_datactrl"));
+    const QByteArray server = TestPostgresServer::single().databaseSection(QStringLiteral("varn_datactrl"));
     const QString where = QStringLiteral("Could not open the database \"%1\" (QPSQL, host %2, port 5432, user %3): ");
-    const QString host = TestPostgresServer::maintenanceSettings().databaseHost();
+    const QString host = TestPostgresServer::single().maintenanceSettings().databaseHost();
     QTest::newRow("postgresql: server not running")
         << QByteArray("[Database]\nDriver=QPSQL\nHost=/nonexistent\nPort=5432\nUser=varn\nName=varn_datactrl\n") << QByteArray()
         << where.arg(QStringLiteral("varn_datactrl"), QStringLiteral("/nonexistent"), QStringLiteral("varn"))
         << QStringLiteral("connection to server on socket \"/nonexistent/.s.PGSQL.5432\" failed: No such file or directory");
     QTest::newRow("postgresql: unknown database")
-        << TestPostgresServer::databaseSection(QStringLiteral("varn_nosuch")) << QByteArray()
+        << TestPostgresServer::single().databaseSection(QStringLiteral("varn_nosuch")) << QByteArray()
         << where.arg(QStringLiteral("varn_nosuch"), host, QStringLiteral("varn"))
         << QStringLiteral("database \"varn_nosuch\" does not exist");
     QTest::newRow("postgresql: wrong password in the environment")
@@ -392,6 +424,163 @@ void TestDataCtrl::eachServiceHasItsOwnConnection()
         QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + 2);
     }
     QCOMPARE(QSqlDatabase::connectionNames(), before);
+}
+
+// What the settings file says reaches the server as written, commas,
+// quotes and semicolons included, quoted in the file or not.
+void TestDataCtrl::settingsReachTheServerAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("password"); // PGPASSWORD, or empty for the password file
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("value");
+
+    const QByteArray root = TestPostgresServer::single().socketFolder().toUtf8();
+    const QByteArray server = "[Database]\nDriver=QPSQL\nHost=" + root + "\n";
+    const QByteArray pick = "User=varn\nName=varn_datactrl\n";
+    const QString database = QStringLiteral("select current_database()");
+    const QString socket = QStringLiteral("select current_setting('unix_socket_directories')");
+    const QString application = QStringLiteral("select current_setting('application_name')");
+
+    QTest::newRow("Name, quoted") << server + "User=varn\nName=\"varn, \\\"his\\\"; 'x'\"\n" << QByteArray() << database << oddDatabase;
+    QTest::newRow("Name, plain") << server + "User=varn\nName=varn, \"his\"; 'x'\n" << QByteArray() << database << oddDatabase;
+    QTest::newRow("User") << server + "User=varn, \"ws\"; 'x'\nName=varn_datactrl\n" << oddRolePassword.toUtf8()
+                          << QStringLiteral("select current_user") << oddRole;
+    // The password file names the server by its own folder.
+    QTest::newRow("Host, a folder with a quote and a semicolon")
+        << "[Database]\nDriver=QPSQL\nHost=" + m_dir.filePath(oddFolder).toUtf8() + "\n" + pick << serverPassword().toUtf8() << socket
+        << QString::fromUtf8(root);
+    QTest::newRow("Host, a list whose first server is down")
+        << "[Database]\nDriver=QPSQL\nHost=/nonexistent," + root + "\n" + pick << QByteArray() << socket << QString::fromUtf8(root);
+    QTest::newRow("Host and Port, lists")
+        << "[Database]\nDriver=QPSQL\nHost=/nonexistent," + root + "\nPort=5433,5432\n" + pick << QByteArray() << socket
+        << QString::fromUtf8(root);
+    QTest::newRow("Host and Port, lists, quoted")
+        << "[Database]\nDriver=QPSQL\nHost=\"/nonexistent," + root + "\"\nPort=\"5433,5432\"\n" + pick << QByteArray() << socket
+        << QString::fromUtf8(root);
+    QTest::newRow("ConnectOptions, a comma and quotes in a value")
+        << server + pick + "ConnectOptions=application_name='ward 3, bed \\'7\\' \"east\"';connect_timeout=3\n" << QByteArray()
+        << application << QStringLiteral("ward 3, bed '7' \"east\"");
+    QTest::newRow("ConnectOptions, the same quoted")
+        << server + pick + "ConnectOptions=\"application_name='ward 3, bed \\\\'7\\\\' \\\"east\\\"';connect_timeout=3\"\n"
+        << QByteArray() << application << QStringLiteral("ward 3, bed '7' \"east\"");
+}
+
+void TestDataCtrl::settingsReachTheServerAsWritten()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, password);
+    QFETCH(QString, sql);
+    QFETCH(QString, value);
+    useDatabase(settings);
+    if (!password.isEmpty())
+        qputenv("PGPASSWORD", password);
+    auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
+
+    QVariant answer;
+    QVERIFY_THROWS_NO_EXCEPTION(answer = ServiceModule::call(dataCtrl.get(), "OpenSQL", {sql + QStringLiteral(" as value")}));
+
+    QCOMPARE(PacketRows::from(answer).column(QStringLiteral("value")), QStringList{value});
+}
+
+void TestDataCtrl::unusableSettingFailsNamingTheKey_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("key");
+
+    const QByteArray root = TestPostgresServer::single().socketFolder().toUtf8();
+    const QByteArray server = "[Database]\nDriver=QPSQL\nHost=" + root + "\nUser=varn\nName=varn_datactrl\n";
+    QTest::newRow("Port, a semicolon") << server + "Port=5432;5433\n" << QStringLiteral("Database/Port");
+    QTest::newRow("Port, more ports than hosts") << server + "Port=5432,5433\n" << QStringLiteral("Database/Port");
+    QTest::newRow("ConnectOptions, a semicolon in a quoted value")
+        << server + "ConnectOptions=application_name='ward 3; bed 7'\n" << QStringLiteral("Database/ConnectOptions");
+    QTest::newRow("Host, an unterminated quote")
+        << "[Database]\nDriver=QPSQL\nHost=\"" + root + ",/other\nUser=varn\n" << QStringLiteral("Database/Host");
+}
+
+void TestDataCtrl::unusableSettingFailsNamingTheKey()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, key);
+    useDatabase(settings);
+    auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
+
+    const QString message = ServiceModule::failureOf([&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
+
+    const QString start = QStringLiteral("The host setting %1 in \"%2\" ").arg(key, qEnvironmentVariable("VARN_HOST_CONFIG"));
+    QVERIFY2(message.startsWith(start), qPrintable(message));
+}
+
+// Servers whose sockets take the connection but never answer: libpq gives up
+// on each after connect_timeout, 5 seconds by default, and the failure names
+// each of them.
+void TestDataCtrl::serverThatNeverAnswersTimesOut_data()
+{
+    QTest::addColumn<int>("servers");
+    QTest::addColumn<QByteArray>("options");
+    QTest::newRow("the default connect_timeout") << 1 << QByteArray();
+    QTest::newRow("the settings' connect_timeout, for each server") << 2 << QByteArray("ConnectOptions=connect_timeout=2\n");
+}
+
+void TestDataCtrl::serverThatNeverAnswersTimesOut()
+{
+    QFETCH(int, servers);
+    QFETCH(QByteArray, options);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QStringList hosts;
+    std::vector<std::unique_ptr<QLocalServer>> listeners;
+    for (int i = 0; i < servers; ++i) {
+        hosts.append(folder.filePath(QString::number(i)));
+        QVERIFY(QDir().mkpath(hosts.last()));
+        listeners.push_back(std::make_unique<QLocalServer>());
+        QVERIFY(listeners.back()->listen(hosts.last() + QStringLiteral("/.s.PGSQL.5432")));
+    }
+    useDatabase("[Database]\nDriver=QPSQL\nHost=" + hosts.join(u',').toUtf8() + "\nUser=varn\nName=varn_datactrl\n" + options);
+    auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
+
+    const QString message = ServiceModule::failureOf([&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
+
+    for (const QString &host : hosts) {
+        const QString timedOut = QStringLiteral("connection to server on socket \"%1/.s.PGSQL.5432\" failed: timeout expired").arg(host);
+        QVERIFY2(message.contains(timedOut), qPrintable(message));
+    }
+}
+
+// A query runs once more only when its connection was lost before its result
+// came, only once, and read-only.
+void TestDataCtrl::queryRunsAgainOnlyWhenTheConnectionWasLost_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("its result came") << QStringLiteral("select 1 / 0") << 1 << QStringLiteral("division by zero");
+    // The server ends the query's own session, every time.
+    const QString endSession = QStringLiteral("select pg_terminate_backend(pg_backend_pid())");
+    QTest::newRow("lost both times") << endSession << 2 << QStringLiteral("terminating connection due to administrator command");
+    QTest::newRow("a write") << QStringLiteral("with added as (insert into Lis_InstOrder values (999, 'X') returning InstId) ") + endSession
+            + QStringLiteral(" from added")
+                             << 2 << QStringLiteral("cannot execute SELECT in a read-only transaction");
+}
+
+void TestDataCtrl::queryRunsAgainOnlyWhenTheConnectionWasLost()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, runs);
+    QFETCH(QString, cause);
+    useBackend(QStringLiteral("postgresql"));
+    auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
+    const qsizetype logged = TestPostgresServer::single().log().size();
+
+    const QString message = ServiceModule::failureOf([&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {sql}); });
+
+    QCOMPARE(TestPostgresServer::single().log().mid(logged).count(QStringLiteral("statement: ") + sql), runs);
+    QVERIFY2(message.startsWith(QStringLiteral("The query failed")), qPrintable(message));
+    QVERIFY2(message.contains(cause), qPrintable(message));
+    QCOMPARE(message.contains(QStringLiteral("the connection was lost before the result came")), runs == 2);
+    const QString added = QStringLiteral("select count(*) as added from Lis_InstOrder where InstId = 999");
+    QCOMPARE(PacketRows::from(ServiceModule::call(dataCtrl.get(), "OpenSQL", {added})).column(QStringLiteral("added")),
+             QStringList{QStringLiteral("0")});
 }
 
 QTEST_MAIN(TestDataCtrl)

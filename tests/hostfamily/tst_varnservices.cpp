@@ -31,8 +31,11 @@ private Q_SLOTS:
     void iniInfoRoundTrip();
     void iniInfoAbsentIsEmpty();
     void iniInfoReadsStoredText();
+    void iniFileAsTheSettingsNameIt_data();
+    void iniFileAsTheSettingsNameIt();
     void promptShowsWarningBox();
     void displayStyleFromSettings();
+    void displayStyleThatIsNoNumberFailsNamingTheKey();
 
 private:
     void writeConfig(const QByteArray &extra = QByteArray());
@@ -174,6 +177,35 @@ void TestVarnServices::iniInfoReadsStoredText()
     QCOMPARE(value.toString(), QStringLiteral("宽"));
 }
 
+// The store is the file that Common/IniFile names, a comma, quotes or a
+// semicolon in its name included (DIR is the test's folder).
+void TestVarnServices::iniFileAsTheSettingsNameIt_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("comma") << QByteArray("IniFile=DIR/varn,2.ini") << QStringLiteral("varn,2.ini");
+    QTest::newRow("quotes") << QByteArray("IniFile=DIR/it's \"varn\".ini") << QStringLiteral("it's \"varn\".ini");
+    QTest::newRow("semicolon, quoted") << QByteArray("IniFile=\"DIR/varn;2.ini\"") << QStringLiteral("varn;2.ini");
+}
+
+void TestVarnServices::iniFileAsTheSettingsNameIt()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, fileName);
+    QFile config(m_dir->filePath(QStringLiteral("named.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[Common]\n" + line.replace("DIR", m_dir->path().toUtf8()) + "\n");
+    config.close();
+    qputenv("VARN_HOST_CONFIG", config.fileName().toUtf8());
+    auto common = create(QStringLiteral("Varn.Common"));
+
+    call(common.get(), "setIniInfo", {QStringLiteral("选择检查收费项目"), QStringLiteral("FormLeft"), 7});
+
+    QFile store(m_dir->filePath(fileName));
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QCOMPARE(store.readAll(), QStringLiteral("[选择检查收费项目]\nFormLeft=7\n").toUtf8());
+}
+
 void TestVarnServices::promptShowsWarningBox()
 {
     auto common = create(QStringLiteral("Varn.Common"));
@@ -211,6 +243,17 @@ void TestVarnServices::displayStyleFromSettings()
     bool ok = false;
     QCOMPARE(style.toInt(&ok), 3);
     QVERIFY(ok);
+}
+
+void TestVarnServices::displayStyleThatIsNoNumberFailsNamingTheKey()
+{
+    writeConfig("[BaseInfo]\nDisplayStyle=1,2\n");
+    auto baseInfo = create(QStringLiteral("Varn.BaseInfo"));
+
+    const QString message = ServiceModule::failureOf([&] { call(baseInfo.get(), "DisplayStyle"); });
+
+    QCOMPARE(message, QStringLiteral("The host setting BaseInfo/DisplayStyle in \"%1\" is \"1,2\", which is not a whole number")
+                          .arg(qEnvironmentVariable("VARN_HOST_CONFIG")));
 }
 
 QTEST_MAIN(TestVarnServices)

@@ -127,13 +127,16 @@ bool DatabaseConnection::lostBeforeResult(const QSqlError &error) const
     if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
         return false;
     // The server ending the connection says so with 57P01-57P05 or a class
-    // 08 state; a broken socket leaves no state, but libpq knows. Any other
-    // state is the query's own result.
+    // 08 state; a broken socket leaves no state, but libpq knows once it has
+    // read the end of the stream. Any other state is the query's own result.
     const QString state = error.nativeErrorCode();
     if (state.startsWith(QLatin1String("57P")) || state.startsWith(QLatin1String("08")))
         return true;
     PGconn *connection = *static_cast<PGconn *const *>(handle.constData());
-    return state.isEmpty() && connection && PQstatus(connection) == CONNECTION_BAD;
+    if (!state.isEmpty() || !connection)
+        return false;
+    PQconsumeInput(connection);
+    return PQstatus(connection) == CONNECTION_BAD;
 }
 
 QString DatabaseConnection::errorText(const QSqlError &error)

@@ -11,17 +11,19 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+
 using namespace varn::platform;
 using namespace varn::hostfamily;
 
 class TestDatabase::Private
 {
 public:
-    QString backend;
+    std::optional<TestPostgresServer> server; // none for SQLite
     QString name;
     QDir folder;
 
-    bool onServer() const { return backend == QLatin1String("postgresql"); }
+    bool onServer() const { return server.has_value(); }
 
     void recreate() const
     {
@@ -31,7 +33,7 @@ public:
                 throw Exception(QStringLiteral("Could not remove the old test database %1").arg(path));
             return;
         }
-        DatabaseConnection maintenance(TestPostgresServer::maintenanceSettings());
+        DatabaseConnection maintenance(server->maintenanceSettings());
         QSqlQuery query(maintenance.database());
         for (const QString &statement : {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)"),
                                          QStringLiteral("CREATE DATABASE \"%1\"")}) {
@@ -50,7 +52,16 @@ QStringList TestDatabase::backends()
 TestDatabase::TestDatabase(const QString &backend, const QString &name, const QString &folder)
     : d(std::make_unique<Private>())
 {
-    d->backend = backend;
+    if (backend == QLatin1String("postgresql"))
+        d->server = TestPostgresServer::single();
+    d->name = name;
+    d->folder.setPath(folder);
+}
+
+TestDatabase::TestDatabase(const TestPostgresServer &server, const QString &name, const QString &folder)
+    : d(std::make_unique<Private>())
+{
+    d->server = server;
     d->name = name;
     d->folder.setPath(folder);
 }
@@ -60,7 +71,7 @@ TestDatabase::~TestDatabase() = default;
 QByteArray TestDatabase::settingsSection() const
 {
     if (d->onServer())
-        return TestPostgresServer::databaseSection(d->name);
+        return d->server->databaseSection(d->name);
     return "[Database]\nDriver=QSQLITE\nName=" + d->folder.filePath(d->name + QStringLiteral(".sqlite")).toUtf8() + "\n";
 }
 

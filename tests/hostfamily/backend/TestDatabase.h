@@ -9,6 +9,7 @@
 namespace varn::hostfamily {
 class HostSettings;
 }
+class TestPostgresServer;
 
 // A host database of the tests, made afresh on one backend: "sqlite", a
 // file in the given folder, or "postgresql", a database of that name on the
@@ -24,6 +25,8 @@ public:
     static QString writeHostConfig(const QString &folder, const QByteArray &content);
 
     TestDatabase(const QString &backend, const QString &name, const QString &folder);
+    // A database of that name on the primary of the server.
+    TestDatabase(const TestPostgresServer &server, const QString &name, const QString &folder);
     ~TestDatabase();
 
     // The [Database] lines of a host settings file that names it.

@@ -1,67 +1,129 @@
 #include "TestPostgresServer.h"
 
+#include "DatabaseConnection.h"
 #include "HostSettings.h"
 #include "core/Exception.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
 
 using namespace varn::platform;
 using namespace varn::hostfamily;
 
-QString TestPostgresServer::stateFile(const QString &name)
+namespace {
+
+const char *serverName(TestPostgresServer::Server server)
 {
-    const QString path = QStringLiteral(VARN_TEST_POSTGRES_STATE "/") + name;
+    return server == TestPostgresServer::Primary ? "primary" : "standby";
+}
+
+// The first cell of the query's first row.
+QVariant valueOf(DatabaseConnection &connection, const QString &sql)
+{
+    QSqlQuery query(connection.database());
+    if (!query.exec(sql) || !query.next())
+        throw Exception(QStringLiteral("The test server could not answer %1: %2")
+                            .arg(sql, DatabaseConnection::errorText(query.lastError())));
+    return query.value(0);
+}
+
+} // namespace
+
+TestPostgresServer::TestPostgresServer(const QString &state)
+    : m_state(state)
+{
+}
+
+TestPostgresServer TestPostgresServer::single()
+{
+    return TestPostgresServer(QStringLiteral(VARN_TEST_POSTGRES_STATE));
+}
+
+TestPostgresServer TestPostgresServer::withStandby()
+{
+    return TestPostgresServer(QStringLiteral(VARN_TEST_POSTGRES_STANDBY_STATE));
+}
+
+QString TestPostgresServer::stateFile(const QString &name) const
+{
+    const QString path = m_state + u'/' + name;
     if (!QFileInfo::exists(path))
         throw Exception(QStringLiteral("The test PostgreSQL server is not running (no %1); run the tests through ctest, "
-                                       "whose fixture varn_postgres starts it")
+                                       "whose fixtures varn_postgres and varn_postgres_standby start it")
                             .arg(path));
     return path;
 }
 
-HostSettings TestPostgresServer::maintenanceSettings()
+QString TestPostgresServer::settingsFile(Server server) const
 {
-    return HostSettings(stateFile(QStringLiteral("server.ini")));
+    return stateFile(server == Primary ? QStringLiteral("server.ini") : QStringLiteral("standby.ini"));
 }
 
-QByteArray TestPostgresServer::databaseSection(const QString &name)
+HostSettings TestPostgresServer::maintenanceSettings(Server server) const
+{
+    return HostSettings(settingsFile(server));
+}
+
+QByteArray TestPostgresServer::databaseSection(const QString &name) const
 {
     const HostSettings server = maintenanceSettings();
     return QStringLiteral("[Database]\nDriver=QPSQL\nHost=%1\nPort=%2\nUser=%3\nName=%4\n")
-        .arg(server.databaseHost())
-        .arg(server.databasePort())
-        .arg(server.databaseUser(), name)
+        .arg(server.databaseHost(), server.databasePort(), server.databaseUser(), name)
         .toUtf8();
 }
 
-QString TestPostgresServer::log()
+QString TestPostgresServer::socketFolder(Server server) const
 {
-    const QSettings state(stateFile(QStringLiteral("server.ini")), QSettings::IniFormat);
+    return maintenanceSettings(server).databaseHost();
+}
+
+QString TestPostgresServer::log(Server server) const
+{
+    const QSettings state(settingsFile(server), QSettings::IniFormat);
     QFile file(state.value(QStringLiteral("TestServer/Log")).toString());
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Could not read the test server's log %1: %2").arg(file.fileName(), file.errorString()));
     return QString::fromUtf8(file.readAll());
 }
 
-void TestPostgresServer::stop()
+void TestPostgresServer::stop(Server server, StopMode mode) const
 {
-    control(QStringLiteral("stop"));
+    control({QStringLiteral("stop"), QString::fromLatin1(serverName(server)),
+             mode == Fast ? QStringLiteral("fast") : QStringLiteral("immediate")});
 }
 
-void TestPostgresServer::start()
+void TestPostgresServer::start(Server server) const
 {
-    control(QStringLiteral("start"));
+    control({QStringLiteral("start"), QString::fromLatin1(serverName(server))});
 }
 
-void TestPostgresServer::control(const QString &command)
+void TestPostgresServer::waitForStandby() const
+{
+    DatabaseConnection primary(maintenanceSettings(Primary));
+    const QString written = valueOf(primary, QStringLiteral("select pg_current_wal_lsn()::text")).toString();
+    DatabaseConnection standby(maintenanceSettings(Standby));
+    const QString caughtUp = QStringLiteral("select pg_last_wal_replay_lsn() >= '%1'::pg_lsn").arg(written);
+    const QDeadlineTimer deadline(30000);
+    while (!valueOf(standby, caughtUp).toBool()) {
+        if (deadline.hasExpired())
+            throw Exception(QStringLiteral("The test standby did not replay the primary's WAL up to %1 in 30 s").arg(written));
+        QThread::msleep(20);
+    }
+}
+
+void TestPostgresServer::control(const QStringList &arguments) const
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("bash"), {QStringLiteral(VARN_TEST_POSTGRES_SCRIPT), command,
-                                           QStringLiteral(VARN_TEST_POSTGRES_STATE)});
+    process.start(QStringLiteral("bash"),
+                  QStringList{QStringLiteral(VARN_TEST_POSTGRES_SCRIPT), arguments.first(), m_state} + arguments.mid(1));
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw Exception(QStringLiteral("Could not %1 the test PostgreSQL server: %2")
-                            .arg(command, QString::fromUtf8(process.readAll())));
+                            .arg(arguments.join(u' '), QString::fromUtf8(process.readAll())));
 }

@@ -2,33 +2,54 @@
 #define VARN_TESTS_TESTPOSTGRESSERVER_H
 
 #include <QString>
+#include <QStringList>
 
 namespace varn::hostfamily {
 class HostSettings;
 }
 
-// The throw-away PostgreSQL server that the ctest fixture varn_postgres runs
-// (postgres-test-server.sh). Failures throw Exception.
+// The throw-away PostgreSQL servers of a ctest fixture
+// (postgres-test-server.sh): varn_postgres runs one server, the primary;
+// varn_postgres_standby a primary and a hot standby that streams from it.
+// Each listens on a socket in a folder of its own. Failures throw Exception.
 class TestPostgresServer
 {
 public:
+    enum Server { Primary, Standby };
+    enum StopMode { Fast, Immediate };
+
+    static TestPostgresServer single();
+    static TestPostgresServer withStandby();
+
     // Settings that reach the server's maintenance database as its superuser;
     // the password comes from the fixture's password file (PGPASSFILE).
-    static varn::hostfamily::HostSettings maintenanceSettings();
+    varn::hostfamily::HostSettings maintenanceSettings(Server server = Primary) const;
 
     // The [Database] lines of a host settings file for the database name on
-    // this server.
-    static QByteArray databaseSection(const QString &name);
+    // the primary.
+    QByteArray databaseSection(const QString &name) const;
+
+    // The folder of the server's socket, its host in the settings.
+    QString socketFolder(Server server = Primary) const;
 
     // Everything the server has logged so far, every statement included.
-    static QString log();
+    QString log(Server server = Primary) const;
 
-    static void stop();
-    static void start();
+    // Immediate stops the server as a crash would: no checkpoint, and its
+    // sessions end without a word.
+    void stop(Server server = Primary, StopMode mode = Fast) const;
+    void start(Server server = Primary) const;
+
+    // Waits until the standby has replayed all that the primary has written.
+    void waitForStandby() const;
 
 private:
-    static QString stateFile(const QString &name);
-    static void control(const QString &command);
+    explicit TestPostgresServer(const QString &state);
+    QString stateFile(const QString &name) const;
+    QString settingsFile(Server server) const;
+    void control(const QStringList &arguments) const;
+
+    QString m_state;
 };
 
 #endif

@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
 # A throw-away PostgreSQL cluster for the tests, never a system one.
 #
-#   postgres-test-server.sh setup   STATE_DIR   fresh cluster in a new temporary folder, started
-#   postgres-test-server.sh stop    STATE_DIR   stops the server, keeps the cluster
-#   postgres-test-server.sh start   STATE_DIR   starts it again
-#   postgres-test-server.sh cleanup STATE_DIR   stops the server and removes the cluster
+#   postgres-test-server.sh setup   STATE_DIR [standby]   fresh cluster in a new temporary folder,
+#                                                         started; with standby also a streaming
+#                                                         standby of it (pg_basebackup -R), started
+#   postgres-test-server.sh stop    STATE_DIR [SERVER [immediate]]
+#                                                         stops a server (fast, or as a crash),
+#                                                         keeps its cluster
+#   postgres-test-server.sh start   STATE_DIR [SERVER]    starts it again
+#   postgres-test-server.sh cleanup STATE_DIR             stops the servers and removes the clusters
 #
-# The server listens only on a Unix socket in its own folder, so its port
-# cannot clash with any other server. Its superuser "varn" logs in with a
-# random password, which only the password file STATE_DIR/pgpass holds.
-# STATE_DIR/server.ini names the socket folder, the port, the user and the
-# server log in the host settings' format. setup first cleans up whatever an
-# earlier run left behind. As root, the server runs as the system user
+# SERVER is primary (the default) or standby. Each server listens only on a
+# Unix socket in its own folder, so its port cannot clash with any other
+# server. The superuser "varn" logs in with a random password, which only the
+# password file STATE_DIR/pgpass holds. STATE_DIR/server.ini names the socket
+# folder, the port, the user and the server log in the host settings' format,
+# STATE_DIR/standby.ini the same of the standby. setup first cleans up whatever an
+# earlier run left behind. As root, the servers run as the system user
 # postgres (or VARN_POSTGRES_OS_USER), since initdb refuses root.
 set -euo pipefail
 
-command=${1:?usage: $0 setup|stop|start|cleanup STATE_DIR}
-state=${2:?usage: $0 setup|stop|start|cleanup STATE_DIR}
+usage="usage: $0 setup|stop|start|cleanup STATE_DIR [standby|primary [immediate]]"
+command=${1:?$usage}
+state=${2:?$usage}
 bindir=${VARN_POSTGRES_BINDIR:-/usr/lib/postgresql/15/bin}
 port=5432
 superuser=varn
@@ -26,17 +32,37 @@ fail() {
     exit 1
 }
 
+server_user=${VARN_POSTGRES_OS_USER:-postgres}
+
 as_server() {
     if [[ $(id -u) == 0 ]]; then
-        runuser -u "${VARN_POSTGRES_OS_USER:-postgres}" -- "$@"
+        runuser -u "$server_user" -- "$@"
     else
         "$@"
+    fi
+}
+
+# A file or folder of the server's own.
+give_to_server() {
+    if [[ $(id -u) == 0 ]]; then
+        chown "$server_user:" "$@"
     fi
 }
 
 # The cluster folder of the last setup, empty when there is none.
 cluster_root() {
     [[ -f $state/root ]] && cat "$state/root" || true
+}
+
+# The folder of server $1 (primary or standby): its data, log and socket.
+server_root() {
+    local root
+    root=$(cluster_root)
+    case $1 in
+    primary) echo "$root" ;;
+    standby) [[ -n $root ]] && echo "$root/standby" || true ;;
+    *) fail "unknown server $1; say primary or standby" ;;
+    esac
 }
 
 pg_ctl_in() {
@@ -51,9 +77,10 @@ is_running() {
 }
 
 stop_server() {
-    local root=$1
+    local root=$1 mode=${2:-fast}
+    [[ $mode == fast || $mode == immediate ]] || fail "unknown stop mode $mode; say fast or immediate"
     if [[ -n $root && -d $root/data ]] && is_running "$root"; then
-        pg_ctl_in "$root" -m fast -w stop >/dev/null
+        pg_ctl_in "$root" -m "$mode" -w stop >/dev/null
     fi
 }
 
@@ -67,18 +94,19 @@ start_server() {
 cleanup() {
     local root
     root=$(cluster_root)
+    stop_server "$(server_root standby)"
     stop_server "$root"
     # Only ever a folder this script made.
     if [[ -n $root && $(basename "$root") == varn-pg.* ]]; then
         rm -rf -- "$root"
     fi
-    rm -f -- "$state/root" "$state/pgpass" "$state/server.ini" "$state/initdb.log"
+    rm -f -- "$state/root" "$state/pgpass" "$state/server.ini" "$state/standby.ini" "$state/initdb.log"
 }
 
 setup() {
     [[ -x $bindir/initdb ]] || fail "no PostgreSQL server in $bindir; install the package postgresql"
-    if [[ $(id -u) == 0 ]] && ! id -u "${VARN_POSTGRES_OS_USER:-postgres}" >/dev/null 2>&1; then
-        fail "running as root needs the system user ${VARN_POSTGRES_OS_USER:-postgres} to run the server"
+    if [[ $(id -u) == 0 ]] && ! id -u "$server_user" >/dev/null 2>&1; then
+        fail "running as root needs the system user $server_user to run the server"
     fi
     cleanup
     mkdir -p "$state"
@@ -89,9 +117,7 @@ setup() {
     password=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
     chmod 755 "$root"
     (umask 077 && printf '%s\n' "$password" >"$root/pwfile")
-    if [[ $(id -u) == 0 ]]; then
-        chown "${VARN_POSTGRES_OS_USER:-postgres}:" "$root" "$root/pwfile"
-    fi
+    give_to_server "$root" "$root/pwfile"
 
     (cd "$root" && as_server "$bindir/initdb" -D "$root/data" -U "$superuser" --pwfile="$root/pwfile" \
         -A scram-sha-256 -E UTF8 --no-locale --no-sync --no-instructions) >"$state/initdb.log" 2>&1 \
@@ -111,24 +137,58 @@ log_statement = 'all'
 CONF
     start_server "$root"
 
-    (umask 077 && printf '%s:%s:*:%s:%s\n' "$root" "$port" "$superuser" "$password" >"$state/pgpass")
-    cat >"$state/server.ini" <<INI
+    (umask 077 && printf '%s:%s:*:%s:%s\n' "$root" "$port" "$superuser" "$password" \
+        "$root/standby" "$port" "$superuser" "$password" >"$state/pgpass")
+    write_server_ini "$root" >"$state/server.ini"
+    if [[ $with_standby == standby ]]; then
+        setup_standby "$root" "$password"
+        write_server_ini "$root/standby" >"$state/standby.ini"
+    fi
+}
+
+# The settings that reach the server in folder $1 as its superuser.
+write_server_ini() {
+    cat <<INI
 [Database]
 Driver=QPSQL
-Host=$root
+Host=$1
 Port=$port
 User=$superuser
 Name=postgres
 
 [TestServer]
-Log=$root/server.log
+Log=$1/server.log
 INI
 }
 
+# A hot standby of the running primary in $1/standby that streams its WAL,
+# with a socket folder of its own.
+setup_standby() {
+    local root=$1 password=$2 standby=$1/standby
+    mkdir -m 755 "$standby"
+    # The standby's own password file, which the server user can read.
+    (umask 077 && printf '%s:%s:*:%s:%s\n' "$root" "$port" "$superuser" "$password" >"$root/replication.pgpass")
+    give_to_server "$standby" "$root/replication.pgpass"
+    (cd "$root" && as_server env PGPASSFILE="$root/replication.pgpass" "$bindir/pg_basebackup" \
+        -D "$standby/data" -h "$root" -p "$port" -U "$superuser" -R -X stream -c fast --no-sync) \
+        >"$standby/basebackup.log" 2>&1 || fail "pg_basebackup failed: $(tail -n 5 "$standby/basebackup.log")"
+    cat >>"$standby/data/postgresql.conf" <<CONF
+
+# The standby: its own socket folder.
+unix_socket_directories = '$standby'
+CONF
+    start_server "$standby"
+}
+
+with_standby=
 case $command in
-setup) setup ;;
-stop) stop_server "$(cluster_root)" ;;
-start) start_server "$(cluster_root)" ;;
+setup)
+    with_standby=${3:-}
+    [[ -z $with_standby || $with_standby == standby ]] || fail "$usage"
+    setup
+    ;;
+stop) stop_server "$(server_root "${3:-primary}")" "${4:-fast}" ;;
+start) start_server "$(server_root "${3:-primary}")" ;;
 cleanup) cleanup ;;
 *) fail "unknown command $command" ;;
 esac
