@@ -10,6 +10,7 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QRegularExpression>
@@ -538,9 +539,12 @@ void TestDataCtrl::serverThatNeverAnswersTimesOut()
     }
     useDatabase("[Database]\nDriver=QPSQL\nHost=" + hosts.join(u',').toUtf8() + "\nUser=varn\nName=varn_datactrl\n" + options);
     auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
+    QElapsedTimer waited;
+    waited.start();
 
     const QString message = ServiceModule::failureOf([&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
 
+    qInfo("The failure came after %lld ms", waited.elapsed());
     for (const QString &host : hosts) {
         const QString timedOut = QStringLiteral("connection to server on socket \"%1/.s.PGSQL.5432\" failed: timeout expired").arg(host);
         QVERIFY2(message.contains(timedOut), qPrintable(message));

@@ -134,7 +134,10 @@ void TestFailover::picksGoOnThroughAFailover()
     const QString standby = m_servers.socketFolder(TestPostgresServer::Standby);
     useServers();
     auto dataCtrl = workstation();
+    QElapsedTimer first;
+    first.start();
     const Pick biochemistry = pick(dataCtrl.get(), 1);
+    qInfo("The first pick, connecting, took %lld ms", first.elapsed());
     QCOMPARE(biochemistry.names.size(), 61);
     QCOMPARE(answeringServer(dataCtrl.get()), primary);
 
