@@ -20,8 +20,8 @@ public:
     static QStringList backends();
 
     // Writes a host settings file under a name not used before in this
-    // process, because QSettings may serve a rewritten file of the same size
-    // and time stamp from its cache. Returns its path.
+    // process, so that no file a service has read is ever rewritten under it.
+    // Returns its path.
     static QString writeHostConfig(const QString &folder, const QByteArray &content);
 
     TestDatabase(const QString &backend, const QString &name, const QString &folder);
