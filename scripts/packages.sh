@@ -9,5 +9,7 @@ test_packages=(libbenchmark-dev xvfb xauth postgresql clang libclang-rt-14-dev w
 test_packages+=(libxcb1-dev)
 # The Orca test: the screen reader, its speech server, keys as X key events.
 test_packages+=(orca speech-dispatcher xdotool)
-# cpack -G DEB in the packaging tests: dpkg-shlibdeps (dpkg-dev) and file.
-test_packages+=(dpkg-dev file)
+# The packaging tests: git for the clones they build from, cpack -G DEB
+# (dpkg-shlibdeps from dpkg-dev, file), lintian, reuse and python3-debian for
+# the licence and copyright checks, mmdebstrap for the clean root.
+test_packages+=(git dpkg-dev file lintian reuse python3-debian mmdebstrap)

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+#
+# Two package builds of the source tree, as a packager makes them: each in a
+# clone of its own, in folders of different names, one after the other, with
+# SOURCE_DATE_EPOCH the date of the last commit; a clone is of HEAD, with the
+# working tree's changes and new files put in, so that what is tested is the
+# tree as it stands.
+#   builds.sh <source> <work folder> <packages folder> <CMake generator>
+# <work folder>/first.debs and <work folder>/second.debs get each build's
+# packages; <packages folder> a copy of the first's, and in installed/ the
+# runtime and the -dev package unpacked into one root.
+set -euo pipefail
+
+source=$1 work=$2 debs=$3 generator=$4
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+git -C "$source" rev-parse --verify --quiet HEAD >/dev/null ||
+    fail "The packages are built from clones of the source's git repository, and $source is not a git checkout"
+SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
+
+# build <name>: a clone in <work>/<name>, built in its build-deb/, the
+# packages copied to <work>/<name>.debs and the log kept in <work>/<name>.log.
+build() {
+    local clone=$work/$1 log=$work/$1.log
+    git clone --quiet --shared --no-checkout "$source" "$clone"
+    git -C "$clone" checkout --quiet --detach "$(git -C "$source" rev-parse HEAD)"
+    if ! git -C "$source" diff --quiet HEAD; then
+        git -C "$source" diff --binary HEAD | git -C "$clone" apply --whitespace=nowarn
+    fi
+    git -C "$source" ls-files -z --others --exclude-standard |
+        tar -C "$source" --null --files-from=- -cf - | tar -C "$clone" -xf -
+    echo "Building the packages in $clone at $(date -u '+%H:%M:%S')"
+    if ! (cmake -S "$clone" -B "$clone/build-deb" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+                -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF &&
+          cmake --build "$clone/build-deb" &&
+          cpack --config "$clone/build-deb/CPackConfig.cmake" -B "$clone/build-deb/debs") >"$log" 2>&1; then
+        tail -n 60 "$log" >&2
+        fail "The package build in $clone failed; its whole log: $log"
+    fi
+    mkdir "$clone.debs"
+    cp "$clone"/build-deb/debs/*.deb "$clone"/build-deb/debs/*.ddeb "$clone.debs/"
+    # A failed build stays for a look; a good one has given all it has to give.
+    rm -rf "$clone"
+}
+
+rm -rf "$work" "$debs"
+mkdir -p "$work"
+build first
+build second
+
+mkdir -p "$debs"
+cp "$work"/first.debs/* "$debs/"
+for package in "$debs"/*.deb; do
+    dpkg-deb -x "$package" "$debs/installed"
+done
+ls -l "$debs"

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+#
+# The packages on a clean Debian, as an administrator installs them: a root
+# file system that mmdebstrap makes from this machine's apt sources (the
+# minbase variant, the release this machine runs), the packages installed
+# there with apt-get install ./….deb, every dependency from those sources;
+# varn-host --help run there without a display, and a pick rendered
+# offscreen, the plug-in and its provider found where the packages put them;
+# then the packages purged, which must leave none of their files.
+#   cleanroot.sh <packages folder> <work folder>
+# Exits with 77, skipped, saying why, where the machine cannot make such a
+# root. The root lives only as long as mmdebstrap runs.
+set -euo pipefail
+
+packages=(com-tolvane-exam com-tolvane-exam-dev com-tolvane-exam-dbgsym)
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# inside <root> <packages folder> <work folder>: mmdebstrap's customize hook,
+# run once the root is made.
+if [[ ${1-} == inside ]]; then
+    root=$2 debs=$3 work=$4
+    touch "$work/root-made"
+    in_root() {
+        chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
+    }
+    mkdir "$root/tmp/debs"
+    files=()
+    # apt installs a file by path only if its name ends in .deb.
+    for deb in "$debs"/*.deb "$debs"/*.ddeb; do
+        files+=("/tmp/debs/$(basename "${deb%.*}").deb")
+        cp "$deb" "$root${files[-1]}"
+    done
+
+    # With the recommended packages, as apt installs them by default (mmdebstrap
+    # turns that off in its roots).
+    in_root DEBIAN_FRONTEND=noninteractive apt-get install --yes --quiet --install-recommends "${files[@]}" \
+        >"$work/install.log" 2>&1 ||
+        fail "apt-get install of the packages failed: $(tail -n 30 "$work/install.log")"
+    local_packages=$(in_root apt list --installed 2>/dev/null | awk -F/ '/,local\]/ { print $1 }' | sort)
+    [[ $local_packages == "$(printf '%s\n' "${packages[@]}" | sort)" ]] ||
+        fail "Installed from no apt source: $local_packages (only the project's packages should be)"
+    echo "Installed with their dependencies from the apt sources: ${packages[*]}"
+
+    help=$(in_root varn-host --help 2>&1) || fail "varn-host --help failed on the clean root: $help"
+    [[ $help == *"Usage: varn-host"* ]] || fail "varn-host --help printed no usage: $help"
+    echo "varn-host --help ran without a display"
+    picked=$(in_root QT_QPA_PLATFORM=offscreen varn-host --screenshot /tmp/picker.png 2>&1) ||
+        fail "varn-host --screenshot failed on the clean root: $picked"
+    cp "$root/tmp/picker.png" "$work/" || fail "varn-host --screenshot saved no picture: $picked"
+    echo "varn-host rendered the picker over its sample database: $work/picker.png"
+
+    in_root dpkg-query --listfiles "${packages[@]}" | grep -vxE '/\.|' | sort -u >"$work/files"
+    in_root apt-get purge --yes --quiet "${packages[@]}" >"$work/purge.log" 2>&1 ||
+        fail "apt-get purge of the packages failed: $(tail -n 30 "$work/purge.log")"
+    for package in "${packages[@]}"; do
+        status=$(in_root dpkg-query --show --showformat='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
+        [[ -z $status || $status == un* ]] || fail "$package is still known to dpkg after the purge: $status"
+    done
+    # What is still there is a folder that another package holds too.
+    left=()
+    while IFS= read -r path; do
+        if [[ -e $root$path || -L $root$path ]] &&
+            ! { [[ -d $root$path && ! -L $root$path ]] && in_root dpkg-query --search "$path" >/dev/null 2>&1; }; then
+            left+=("$path")
+        fi
+    done <"$work/files"
+    [[ ${#left[@]} -eq 0 ]] || fail "The purge left these files of the packages: ${left[*]}"
+    echo "Purged: none of the packages' $(wc -l <"$work/files") files and folders is left but the system's own folders"
+    exit 0
+fi
+
+debs=$(realpath "$1") work=$2
+skip() {
+    echo "Skipped: $*"
+    exit 77
+}
+
+command -v mmdebstrap >/dev/null || skip "mmdebstrap is not installed (Debian: mmdebstrap)"
+# shellcheck disable=SC1091 # the machine's own
+. /etc/os-release
+[[ ${ID-} == debian && -n ${VERSION_CODENAME-} ]] || skip "this machine does not run a Debian release to make a root of"
+sources=()
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [[ -f $file ]] && grep -qE '^[[:space:]]*(deb|Types:)' "$file" && sources+=("$file")
+done
+[[ ${#sources[@]} -gt 0 ]] || skip "this machine has no apt sources"
+
+rm -rf "$work"
+mkdir -p "$work"
+work=$(realpath "$work")
+hook=$(printf 'bash %q inside "$1" %q %q' "$(realpath "$0")" "$debs" "$work")
+echo "Making a clean $PRETTY_NAME root from: ${sources[*]}"
+if ! mmdebstrap --variant=minbase --customize-hook="$hook" "$VERSION_CODENAME" /dev/null "${sources[@]}" \
+        </dev/null >"$work/mmdebstrap.log" 2>&1; then
+    [[ -e $work/root-made ]] || skip "mmdebstrap could not make a root file system here: $(tail -n 5 "$work/mmdebstrap.log")"
+    grep -vE '^I: ' "$work/mmdebstrap.log" >&2
+    fail "The packages failed on the clean root; mmdebstrap's whole log: $work/mmdebstrap.log"
+fi
+grep -vE '^I: |^W: ' "$work/mmdebstrap.log" || true
