@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+#
 # Installs the Debian packages named on the command line that are missing,
 # with apt-get (as root, or through sudo). Quick when all are there.
 set -euo pipefail

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+
 # The Debian 12 packages the project needs, by purpose. Sourced by the scripts.
 # shellcheck disable=SC2034
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libpq-dev libqt6sql6-sqlite libqt6sql6-psql fonts-arphic-uming)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+#
 # Builds the plug-in, the reference services and the reference host, seeds
 # the sample database on first run and starts the host. Without a display it
 # renders the host with the picker open to a PNG instead and says where.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+#
 # Takes a screenshot of the picker over the reference host on a real X server:
 # the host under Xvfb with settings and a sample database of its own, its
 # picker opened with a click, the whole screen captured.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+#
 # Builds everything and runs every test; then the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the whole tree with
 # clang and the fuzz targets, and a short run of each. Each build has its own

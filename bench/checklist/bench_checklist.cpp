@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Loading and painting the check list, against the QListWidget with checkable
 // items that would be the first thing to reach for. A load is: add the items,
 // tick every tenth, then let the event loop do the deferred layout and paint.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Decoding a data packet the size of an instrument's item list, alone and
 // the way the picker reads it (every ExamName as text into a list). Prints
 // the medians, how they scale from 10,000 to 100,000 rows and what reading

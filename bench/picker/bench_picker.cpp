@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The picker's list loading and composing at 1,000 to 100,000 items,
 // against decoding the packet alone and against the QListWidget a Qt
 // developer would write first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Building the search keys of every item, as filling the check list does, for
 // 100,000 names: the synthetic names bench_picker loads and the sample
 // database's real names repeated. The peer is ICU's Han-Latin run per name,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // A minimal host of the examination item picker: a field, and a button that
 // opens the picker for it. The first argument is the instrument (default 1).
 #include "ExamEdit.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Any bytes as a data packet: loading either fails with EDataPacketError or
 // gives a dataset whose every cell reads as text. Anything else (a crash, a
 // hang, another exception, a sanitizer report) is a bug.

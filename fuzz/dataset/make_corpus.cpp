@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Writes the fuzzer's seed corpus into the folder given as the only
 // argument: small packets that load, and small ones that each fail in
 // their own way, so that fuzzing starts next to every branch of the reader.

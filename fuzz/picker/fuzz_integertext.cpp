@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Any text as an instrument id: parseInt32 and textToInt agree with the
 // rule read directly. The bytes are tried both as UTF-8 and as UTF-16 code
 // units, so full-width digits, blanks and lone surrogates turn up as well.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Any settings value as a stored placement: the first byte picks the key,
 // the rest is one CBOR item, so the value can be of every kind a settings
 // store may hand back (numbers of any size, floats, text, bytes, lists,

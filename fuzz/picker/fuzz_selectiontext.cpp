@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Compose and split against the rule read step by step, on every list of
 // names, ticks and selection text; and ticking by one split and a hash
 // lookup, as the picker does, against splitting again for every item, as

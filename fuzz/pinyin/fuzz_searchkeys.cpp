@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Any text's search keys against the rule read code point by code point:
 // ASCII letters and digits in lower case, a Han character's syllable (its
 // first letter in the initials), nothing for anything else. The bytes are

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // What varn::DataPacketWriter throws.
 #ifndef VARN_DATAPACKETERROR_H
 #define VARN_DATAPACKETERROR_H

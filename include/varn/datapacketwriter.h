@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Writes the data packet that a provider's Varn.DataCtrl.OpenSQL answers
 // with: one CBOR item { "fields": [name, ...], "rows": [[cell, ...], ...] }.
 //

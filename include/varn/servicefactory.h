@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The interface a Varn host service provider implements.
 //
 // A provider is a Qt plug-in (a MODULE library) that lists the programmatic

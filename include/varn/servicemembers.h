@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The Varn host services by name: their programmatic identifiers and the
 // members a client calls late-bound, with the number of arguments each takes.
 // Clients, providers and their tests share this one list.

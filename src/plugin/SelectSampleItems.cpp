@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Filling the picker's list with the examination items of its instrument.
 #include "SelectSample.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The picker's layout: positions and sizes at the 1024-pixel design scale,
 // list and buttons relative to the skin frame.
 #include "SelectSample.h"

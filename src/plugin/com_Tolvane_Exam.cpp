@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The plug-in's whole boundary: the two exported functions and the one
 // picker dialog they share. No exception ever leaves either function, and
 // whatever a call reaches out to (a service member, the target's accessors,

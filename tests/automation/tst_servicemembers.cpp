@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Both providers of the four host services, the reference one and the tests'
 // recording one, serve exactly the identifiers and members that clients call
 // by name: a member renamed on one side would otherwise fail only at run time.

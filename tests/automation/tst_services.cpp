@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Host services through the automation stand-in: creation by programmatic
 // identifier, where providers are looked for, late-bound calls and release.
 #include "automation/OleError.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+#
 # A throw-away desktop session for the screen reader test: an X server, a
 # session D-Bus and the AT-SPI accessibility bus with its registry, never
 # the machine's own.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
 """A pick as a screen reader makes it, from outside the process.
 
 Starts the reference host on the X server and accessibility bus of the

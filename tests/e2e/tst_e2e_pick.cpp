@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Whole picks as a user makes them: the reference host's window, the picker
 // library loaded by path as varn-host loads it, its real varnservices
 // provider beside it, a real INI file and a real database on each backend.

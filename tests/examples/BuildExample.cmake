@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+
 # Configures and builds the CMake project SOURCE in BINARY, afresh, as a user
 # of the Varn installed in PREFIX would, and checks that find_package(Varn)
 # found that one and no other:

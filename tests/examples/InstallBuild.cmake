@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+
 # Installs the build tree BUILD into the prefix PREFIX, afresh, as
 # `cmake --install BUILD --prefix PREFIX` does:
 #   cmake -DBUILD=<build tree> -DPREFIX=<prefix> -P InstallBuild.cmake

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The minimal host and the minimal provider, each built out of tree against
 // nothing but an installed Varn, through whole picks. The host runs as a
 // process of its own, driven from inside by the pick driver; the provider is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The application error handler: where failures go that nobody else
 // catches, and the guard that keeps them out of Qt's event dispatch.
 #include "ReportedErrors.h"

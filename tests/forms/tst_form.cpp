@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // TForm: modal runs and their outcome, modeless shows, the show and close
 // handlers, key preview, the keys a dialog would handle by itself, and the
 // stay-on-top style.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Scaling a form to the screen and keeping anchored controls at their edges.
 #include "forms/Anchors.h"
 #include "forms/FormScaling.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The picker as a screen reader sees it: the accessible interfaces of the
 // window, its buttons, its check list and every item, their states and the
 // events that tell of each change, through the exported functions.

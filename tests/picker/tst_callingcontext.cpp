@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The exported functions act only on the GUI thread of a QApplication.
 // Called from another thread they do nothing, touch no widget, say what was
 // wrong in one critical line and answer false; the next call made rightly

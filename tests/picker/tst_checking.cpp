@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Ticking items with the mouse and the keyboard and ending a pick, with
 // real input events through the exported functions.
 #include "PickerFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Every list of the sample database, shown at the screen width this run is
 // given: no two items with different names may look alike, however their
 // names are cut to fit their cells. Each cell is grabbed as painted, with

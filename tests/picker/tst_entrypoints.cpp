@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The plug-in's boundary: display modes, the one dialog and its services,
 // and the failure guard, all through the exported functions.
 #include "PickerFixture.h"

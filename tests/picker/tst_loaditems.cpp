@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Filling the list on every show: the items of the instrument in row order,
 // ticked from the host control's text.
 #include "PickerFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The plug-in loaded into a process that is not a GUI application: first with
 // no application object at all, then with a QCoreApplication only (a service,
 // a command-line tool). Both functions do nothing, say so in one critical

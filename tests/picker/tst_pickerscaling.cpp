@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The picker scales itself once, when it is created, by the primary
 // screen's width against the 1024 pixels it was laid out for. The test runs
 // once per screen width; VARN_EXPECTED_PERCENT says what it should scale by.

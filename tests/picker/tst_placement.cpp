@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The picker's placement in the host's settings store: read on every show,
 // written on every close, in a fixed order of keys.
 #include "PickerFixture.h"

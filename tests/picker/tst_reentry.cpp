@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // A careless host calls the exported functions again from inside anything
 // the picker calls out to: a service member, a Prompt that runs an event
 // loop of its own (a message box) while a host timer fires, the target's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The selection text and the query text, as plain functions.
 #include "ExamItemsQuery.h"
 #include "SelectionText.h"

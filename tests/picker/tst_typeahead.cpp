@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Finding an item by typing, through the exported functions and real key
 // events: pinyin initials, full pinyin, the name's own characters and Latin
 // letters, committed input method text, the rules of Qt's item views for

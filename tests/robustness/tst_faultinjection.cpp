@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Every member of every host service failing in turn, armed at each point of
 // a pick, in both display modes, with Prompt working or failing too. Each
 // case must report the failure where the picker's rules say (a prompt, or

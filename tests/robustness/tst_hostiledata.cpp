@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Hostile data from every side the picker reads: the database's names, the
 // packet's bytes, the host's text and the settings store's values. None of
 // it may crash, hang or cost memory out of proportion to its size.

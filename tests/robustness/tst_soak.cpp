@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // A thousand show, pick and free cycles through the exported functions:
 // every cycle creates the dialog and its services, picks modally and
 // destroys it all again, so whatever a cycle fails to release adds up.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // A host that unloads the plug-in after FreeVarnImeWindow and loads it again
 // later, as hosts that free what they no longer use do. The library is
 // copied to a private path first, so that dlclose really unmaps it; after the

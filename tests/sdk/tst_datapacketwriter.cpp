@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The installed data packet writer: what it writes, row by row and from a
 // query that has run on a real (in-memory SQLite) database, and how it
 // refuses wrong use and failed queries.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The generated version header against the project's version, and the
 // interface id that names the major version.
 #include <varn/servicefactory.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // The picker under a Wayland compositor, which places the windows of its
 // clients itself and reports them at 0,0: the stored size is applied and
 // saved, the stored position is never overwritten, dragging invents no

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+#
 # A Wayland compositor for the tests: weston with its headless backend, a
 # runtime folder of its own and one 1024 x 768 output.
 #

@@ -1,3 +1,6 @@
+-- SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+-- SPDX-License-Identifier: MIT
+
 -- The two tables of the host's database that the examination item picker reads.
 
 -- The HIS order codes each instrument runs.

@@ -1,3 +1,6 @@
+-- SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+-- SPDX-License-Identifier: MIT
+
 -- Sample examination items of the reference host family.
 -- Plain standard SQL, so the same rows seed SQLite and PostgreSQL.
 -- OrderNo runs on per instrument; see README.md for the instruments.

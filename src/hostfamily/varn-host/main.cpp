@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // varn-host: the reference host of the examination item picker, a small
 // hospital client window that loads libcom_Tolvane_Exam.so by path.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 #ifndef COM_TOLVANE_EXAM_BASEINFOSERVICE_H
 #define COM_TOLVANE_EXAM_BASEINFOSERVICE_H
 

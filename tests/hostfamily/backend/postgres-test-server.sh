@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+# SPDX-License-Identifier: MIT
+#
 # A throw-away PostgreSQL cluster for the tests, never a system one.
 #
 #   postgres-test-server.sh setup   STATE_DIR [standby]   fresh cluster in a new temporary folder,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // A host process that writes settings through the built provider's
 // Varn.Common service, as a host closing its pickers does. The settings file
 // comes from VARN_HOST_CONFIG, like any host's.

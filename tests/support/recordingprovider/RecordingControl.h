@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 #ifndef VARN_TESTS_RECORDINGCONTROL_H
 #define VARN_TESTS_RECORDINGCONTROL_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
 // Writes the C++ source of the pinyin syllable table (pinyin/SyllableTable.h):
 // for every CJK Unified Ideograph, the syllable ICU's Han-Latin gives the
 // character alone, as Latin-ASCII writes it (tone marks dropped, ü as u),
