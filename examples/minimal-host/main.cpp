@@ -5,6 +5,7 @@
 // opens the picker for it. The first argument is the instrument (default 1).
 #include "ExamEdit.h"
 
+#include <varn/picker.h>
 #include <varn/version.h>
 
 #include <QApplication>
@@ -14,17 +15,14 @@
 
 #include <cstdio>
 
-using ShowFunction = bool (*)(QObject *target, QString instIdText);
-using FreeFunction = bool (*)();
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QString instrument = QApplication::arguments().value(1, QStringLiteral("1"));
 
     QLibrary picker(QStringLiteral(VARN_PICKER_PLUGIN));
-    const auto showPicker = reinterpret_cast<ShowFunction>(picker.resolve("ShowVarnImeWindow"));
-    const auto freePicker = reinterpret_cast<FreeFunction>(picker.resolve("FreeVarnImeWindow"));
+    const auto showPicker = reinterpret_cast<ShowVarnImeWindowFunction>(picker.resolve("ShowVarnImeWindow"));
+    const auto freePicker = reinterpret_cast<FreeVarnImeWindowFunction>(picker.resolve("FreeVarnImeWindow"));
     if (!showPicker || !freePicker) {
         std::fprintf(stderr, "minimal-host: %s\n", qUtf8Printable(picker.errorString()));
         return 1;

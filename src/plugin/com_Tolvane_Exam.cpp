@@ -22,7 +22,11 @@
 #include "skin/TsuiForm.h"
 #include "skin/TsuiTitleButton.h"
 
+#include <varn/picker.h>
+
 #include <QPointer>
+
+#include <type_traits>
 
 using namespace varn::platform;
 using namespace varn::picker;
@@ -161,3 +165,8 @@ extern "C" Q_DECL_EXPORT bool FreeVarnImeWindow()
     qCDebug(lcPicker, "FreeVarnImeWindow answers true");
     return true;
 }
+
+// The definitions are declared by varn/picker.h, so another signature fails
+// to compile; and they are what hosts resolve them as.
+static_assert(std::is_same_v<decltype(&ShowVarnImeWindow), ShowVarnImeWindowFunction>);
+static_assert(std::is_same_v<decltype(&FreeVarnImeWindow), FreeVarnImeWindowFunction>);

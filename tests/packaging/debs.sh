@@ -125,7 +125,7 @@ pkgconfig)
     plugin=$(pkg-config --variable=picker_plugin varn)
     [[ -f $plugin ]] || fail "pkg-config's varn names the plug-in $plugin, which the runtime package does not hold"
     # shellcheck disable=SC2046 # the flags are words
-    printf '#include <varn/servicefactory.h>\n#include <varn/servicemembers.h>\n#include <varn/version.h>\n' |
+    printf '#include <varn/picker.h>\n#include <varn/servicefactory.h>\n#include <varn/servicemembers.h>\n#include <varn/version.h>\n' |
         "$5" -std=c++17 -fsyntax-only -x c++ - $(pkg-config --cflags varn)
     ;;
 *)

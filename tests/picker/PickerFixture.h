@@ -4,11 +4,13 @@
 #ifndef VARN_TESTS_PICKERFIXTURE_H
 #define VARN_TESTS_PICKERFIXTURE_H
 
-#include "EntryPoints.h"
 #include "ListProbe.h"
 #include "ModalRun.h"
 #include "RecordingControl.h"
 #include "TargetEdit.h"
+
+// The plug-in's exported functions, declared as a host declares them.
+#include <varn/picker.h>
 
 #include <QRect>
 #include <QStringList>

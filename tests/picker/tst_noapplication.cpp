@@ -5,7 +5,7 @@
 // no application object at all, then with a QCoreApplication only (a service,
 // a command-line tool). Both functions do nothing, say so in one critical
 // line each and answer false; nothing aborts the process.
-#include "EntryPoints.h"
+#include <varn/picker.h>
 
 #include <QCoreApplication>
 #include <QTest>

@@ -16,6 +16,7 @@
 #include "TargetEdit.h"
 
 #include <varn/datapacketwriter.h>
+#include <varn/picker.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -36,9 +37,6 @@
 using varn::DataPacketWriter;
 
 namespace {
-
-using ShowFunction = bool (*)(QObject *target, QString instIdText);
-using FreeFunction = bool (*)();
 
 const QStringList items{QStringLiteral("血常规"), QStringLiteral("尿常规"), QStringLiteral("肝功能")};
 
@@ -88,8 +86,8 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
     std::unique_ptr<QLibrary> m_library;
-    ShowFunction m_show = nullptr;
-    FreeFunction m_free = nullptr;
+    ShowVarnImeWindowFunction m_show = nullptr;
+    FreeVarnImeWindowFunction m_free = nullptr;
     // Accessibility stays on from a screen reader's use until the test ends.
     std::unique_ptr<AccessibilityRecorder> m_screenReader;
 };
@@ -121,8 +119,8 @@ void UnloadTest::load()
     QVERIFY(!isMapped(m_path));
     m_library = std::make_unique<QLibrary>(m_path);
     QVERIFY2(m_library->load(), qPrintable(m_library->errorString()));
-    m_show = reinterpret_cast<ShowFunction>(m_library->resolve("ShowVarnImeWindow"));
-    m_free = reinterpret_cast<FreeFunction>(m_library->resolve("FreeVarnImeWindow"));
+    m_show = reinterpret_cast<ShowVarnImeWindowFunction>(m_library->resolve("ShowVarnImeWindow"));
+    m_free = reinterpret_cast<FreeVarnImeWindowFunction>(m_library->resolve("FreeVarnImeWindow"));
     QVERIFY(m_show && m_free);
 }
 

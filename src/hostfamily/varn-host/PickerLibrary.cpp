@@ -5,6 +5,8 @@
 
 #include "core/Exception.h"
 
+#include <varn/picker.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,19 +16,12 @@ using varn::platform::Exception;
 
 namespace varn::hostfamily {
 
-namespace {
-
-using ShowFunction = bool (*)(QObject *target, QString instIdText);
-using FreeFunction = bool (*)();
-
-} // namespace
-
 class PickerLibrary::Private
 {
 public:
     QLibrary library;
-    ShowFunction show = nullptr;
-    FreeFunction free = nullptr;
+    ShowVarnImeWindowFunction show = nullptr;
+    FreeVarnImeWindowFunction free = nullptr;
 
     template<typename Function>
     Function resolve(const char *name)
@@ -50,7 +45,7 @@ PickerLibrary::~PickerLibrary() = default;
 QString PickerLibrary::defaultPath()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" VARN_HOST_PLUGIN_RELATIVE_DIR)
-                           + QStringLiteral("/libcom_Tolvane_Exam.so"));
+                           + QStringLiteral("/lib" VARN_PICKER_LIBRARY_BASENAME ".so"));
 }
 
 QString PickerLibrary::path() const
@@ -68,8 +63,8 @@ void PickerLibrary::load()
     if (!d->library.load())
         throw Exception(QStringLiteral("Could not load the picker library \"%1\": %2")
                             .arg(d->library.fileName(), d->library.errorString()));
-    d->show = d->resolve<ShowFunction>("ShowVarnImeWindow");
-    d->free = d->resolve<FreeFunction>("FreeVarnImeWindow");
+    d->show = d->resolve<ShowVarnImeWindowFunction>("ShowVarnImeWindow");
+    d->free = d->resolve<FreeVarnImeWindowFunction>("FreeVarnImeWindow");
 }
 
 bool PickerLibrary::showVarnImeWindow(QObject *target, const QString &instIdText)
