@@ -6,8 +6,6 @@
 #include "checklist/CheckListAccessibility.h"
 #include "checklist/TVarnCheckListBox20.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
 
 namespace varn::platform {
@@ -133,14 +131,7 @@ void AccessibleCheckListItem::doAction(const QString &actionName)
 {
     if (actionName != toggleAction() && actionName != pressAction())
         return;
-    TVarnCheckListBox20 *list = d->companion->list();
-    if (d->index >= list->count())
-        return;
-    list->setItemIndex(d->index);
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent space(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-        QCoreApplication::sendEvent(list, &space);
-    }
+    d->companion->list()->pressSpaceOn(d->index);
 }
 
 QStringList AccessibleCheckListItem::keyBindingsForAction(const QString &actionName) const

@@ -83,6 +83,10 @@ public:
     void updateKeyboardTip();
     void hideKeyboardTip();
 
+    // Reports a typed character to the owner. Space ticks, as it always did,
+    // and ends the search text; every other character is looked for, and
+    // the answer is true for it.
+    bool reportTyped(QChar character);
     // Type-ahead: text typed or committed by an input method extends the
     // search text and moves the current item to what it finds.
     void searchTyped(QStringView text);
@@ -215,6 +219,15 @@ void TVarnCheckListBox20::Private::updateKeyboardTip()
     } else {
         hideKeyboardTip();
     }
+}
+
+bool TVarnCheckListBox20::Private::reportTyped(QChar character)
+{
+    Q_EMIT q->keyPress(character);
+    if (character != QLatin1Char(' '))
+        return true;
+    endSearch();
+    return false;
 }
 
 void TVarnCheckListBox20::Private::searchTyped(QStringView text)
@@ -494,6 +507,15 @@ void TVarnCheckListBox20::addItems(const QStringList &texts)
     emit itemsChanged();
 }
 
+void TVarnCheckListBox20::pressSpaceOn(int index)
+{
+    if (!d->isValid(index))
+        return;
+    setItemIndex(index);
+    Q_EMIT keyDown(Qt::Key_Space, Qt::NoModifier);
+    d->reportTyped(QLatin1Char(' '));
+}
+
 int TVarnCheckListBox20::columns() const
 {
     return d->columns;
@@ -635,12 +657,8 @@ void TVarnCheckListBox20::keyPressEvent(QKeyEvent *event)
     for (const QChar character : text) {
         if (!character.isPrint())
             continue;
-        emit keyPress(character);
         handled = true;
-        // Space ticks, as it always did; every other character is looked for.
-        if (character == QLatin1Char(' '))
-            d->endSearch();
-        else
+        if (d->reportTyped(character))
             typed += character;
     }
     if (!typed.isEmpty())

@@ -73,6 +73,12 @@ public:
     Q_INVOKABLE void addItem(const QString &text);
     // Appends several unticked items at once, with one itemsChanged.
     Q_INVOKABLE void addItems(const QStringList &texts);
+    // What the Space key does on an item, for a screen reader's action on
+    // it: makes the item current and reports Space to the owner as the key
+    // is reported (keyDown, then keyPress), so that the owner's handling of
+    // Space ticks it; the list itself ticks nothing. Nothing for an index
+    // out of range.
+    void pressSpaceOn(int index);
 
     int columns() const;
     void setColumns(int columns);
