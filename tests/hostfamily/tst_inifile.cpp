@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
+#include "HostFamilyError.h"
 #include "IniFile.h"
 #include "LimitedSpace.h"
-#include "core/Exception.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace varn::platform;
 using namespace varn::hostfamily;
 
 class TestIniFile : public QObject
@@ -222,7 +221,7 @@ void TestIniFile::unwritableFileThrows()
     try {
         file.write(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2"));
         QFAIL("writing below a regular file did not throw");
-    } catch (const Exception &e) {
+    } catch (const HostFamilyError &e) {
         QVERIFY2(e.message().startsWith(QStringLiteral("Could not write the settings file \"%1\": ").arg(path)),
                  qPrintable(e.message()));
         QVERIFY2(e.message().size() > path.size() + 40, "the message lacks the system's reason");
@@ -268,7 +267,7 @@ void TestIniFile::fullDiskKeepsTheFile()
     try {
         file.write(section, QStringLiteral("FormWidth"), value);
         QFAIL("the write did not fail");
-    } catch (const Exception &e) {
+    } catch (const HostFamilyError &e) {
         QCOMPARE(e.message(), expected.arg(path, space.reason()));
     }
     QCOMPARE(contentOf(path), content);
@@ -295,7 +294,7 @@ void TestIniFile::heldLockFailsTheWrite()
     try {
         file.write(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2"));
         QFAIL("the write went through a held lock");
-    } catch (const Exception &e) {
+    } catch (const HostFamilyError &e) {
         QCOMPARE(e.message(), QStringLiteral("Could not write the settings file \"%1\": the lock file \"%1.lock\" could not be had "
                                              "within 5 seconds: process %2 (%3 on %4) holds it")
                                   .arg(filePath()).arg(pid).arg(program, host));

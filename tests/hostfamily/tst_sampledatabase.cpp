@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
+#include "HostFamilyError.h"
 #include "HostSettings.h"
 #include "SampleDatabase.h"
 #include "SqlScript.h"
-#include "core/Exception.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace varn::platform;
 using namespace varn::hostfamily;
 
 class TestSampleDatabase : public QObject
@@ -150,7 +149,7 @@ void TestSampleDatabase::seedFailureRollsBack()
         try {
             SampleDatabase::seed(db);
             QFAIL("seeding over existing tables did not throw");
-        } catch (const Exception &e) {
+        } catch (const HostFamilyError &e) {
             QVERIFY2(e.message().startsWith(QStringLiteral("Could not seed the sample database \"%1\": ").arg(path)),
                      qPrintable(e.message()));
             QVERIFY2(e.message().contains(QStringLiteral("already exists")), qPrintable(e.message()));
@@ -201,7 +200,7 @@ void TestSampleDatabase::seedFailureNamesTheDatabase()
     try {
         SampleDatabase::seed(settings);
         QFAIL("seeding did not fail");
-    } catch (const Exception &e) {
+    } catch (const HostFamilyError &e) {
         const QString start = message.replace(QLatin1String("$FOLDER"), QFileInfo(path).absolutePath())
                                   .replace(QLatin1String("$DB"), path);
         QVERIFY2(e.message().startsWith(start), qPrintable(e.message()));

@@ -4,16 +4,14 @@
 #include "DataCtrlService.h"
 
 #include "DatabaseConnection.h"
+#include "HostFamilyError.h"
 #include "HostSettings.h"
-#include "core/Exception.h"
 
 #include <varn/datapacketwriter.h>
 
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
-
-using varn::platform::Exception;
 
 namespace varn::hostfamily {
 
@@ -26,7 +24,7 @@ namespace {
 // The one place that throws a failure of the service.
 [[noreturn]] void fail(const QString &message)
 {
-    throw Exception(message);
+    throw HostFamilyError(message);
 }
 
 } // namespace

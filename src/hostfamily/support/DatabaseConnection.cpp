@@ -3,8 +3,8 @@
 
 #include "DatabaseConnection.h"
 
+#include "HostFamilyError.h"
 #include "HostSettings.h"
-#include "core/Exception.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -12,8 +12,6 @@
 #include <QStringList>
 
 #include <libpq-fe.h>
-
-using varn::platform::Exception;
 
 namespace varn::hostfamily {
 
@@ -110,7 +108,7 @@ QSqlDatabase DatabaseConnection::database()
         db.setConnectOptions(d->settings.databaseConnectOptions());
     }
     if (!db.open())
-        throw Exception(QStringLiteral("Could not open the database %1: %2").arg(d->description(), errorText(db.lastError())));
+        throw HostFamilyError(QStringLiteral("Could not open the database %1: %2").arg(d->description(), errorText(db.lastError())));
     return db;
 }
 

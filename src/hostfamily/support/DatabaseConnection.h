@@ -30,7 +30,7 @@ public:
     DatabaseConnection(const DatabaseConnection &) = delete;
     DatabaseConnection &operator=(const DatabaseConnection &) = delete;
 
-    // The open connection. A database that cannot be opened throws Exception
+    // The open connection. A database that cannot be opened throws HostFamilyError
     // naming the database, where it was looked for and the driver's message
     // (for a list of servers, libpq's reason for each). For QPSQL, libpq
     // gives up on a server after connect_timeout seconds, 5 unless the

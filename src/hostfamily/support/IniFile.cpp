@@ -4,12 +4,10 @@
 #include "IniFile.h"
 
 #include "FileReplacement.h"
+#include "HostFamilyError.h"
 #include "IniDocument.h"
-#include "core/Exception.h"
 
 #include <QFile>
-
-using varn::platform::Exception;
 
 namespace varn::hostfamily {
 
@@ -24,13 +22,13 @@ public:
         if (!file.exists())
             return IniDocument();
         if (!file.open(QIODevice::ReadOnly))
-            throw Exception(QStringLiteral("Could not read the settings file \"%1\": %2").arg(path, file.errorString()));
+            throw HostFamilyError(QStringLiteral("Could not read the settings file \"%1\": %2").arg(path, file.errorString()));
         return IniDocument::fromBytes(file.readAll());
     }
 
     [[noreturn]] void failWrite(const QString &reason) const
     {
-        throw Exception(QStringLiteral("Could not write the settings file \"%1\": %2").arg(path, reason));
+        throw HostFamilyError(QStringLiteral("Could not write the settings file \"%1\": %2").arg(path, reason));
     }
 
     void save(const IniDocument &document, varn::hostfamily::FileReplacement &replacement) const

@@ -28,7 +28,7 @@ public:
     QString path() const;
 
     // The stored value, or a null QString when the file, the section or the
-    // key is absent. An unreadable file throws Exception.
+    // key is absent. An unreadable file throws HostFamilyError.
     QString read(const QString &section, const QString &key) const;
 
     // Stores the value, keeping every other line of the file as it was, and
@@ -38,9 +38,9 @@ public:
     // the process that holds it. The file is replaced by a rename: a reader,
     // which takes no lock, finds the old file or the new one, never a part,
     // even when the writer is killed. Its folder is made when missing.
-    // Failure throws Exception naming the file and the step that failed with
-    // the system's reason ("No space left on device"), and leaves the file as
-    // it was.
+    // Failure throws HostFamilyError naming the file and the step that
+    // failed with the system's reason ("No space left on device"), and
+    // leaves the file as it was.
     void write(const QString &section, const QString &key, const QString &value);
 
 private:

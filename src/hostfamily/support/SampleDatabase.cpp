@@ -4,9 +4,9 @@
 #include "SampleDatabase.h"
 
 #include "DatabaseConnection.h"
+#include "HostFamilyError.h"
 #include "HostSettings.h"
 #include "SqlScript.h"
-#include "core/Exception.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +17,6 @@
 #include <filesystem>
 #include <system_error>
 
-using varn::platform::Exception;
-
 namespace varn::hostfamily {
 
 namespace {
@@ -27,7 +25,7 @@ QStringList scriptStatements(const QString &resource)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Could not read the built-in script %1: %2").arg(resource, file.errorString()));
+        throw HostFamilyError(QStringLiteral("Could not read the built-in script %1: %2").arg(resource, file.errorString()));
     return SqlScript::statements(QString::fromUtf8(file.readAll()));
 }
 
@@ -49,8 +47,8 @@ void createFolderOf(const QString &path)
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error) {
-        throw Exception(QStringLiteral("Could not create the folder %1 for the database \"%2\": %3")
-                            .arg(folder, path, QString::fromLocal8Bit(error.message())));
+        throw HostFamilyError(QStringLiteral("Could not create the folder %1 for the database \"%2\": %3")
+                                  .arg(folder, path, QString::fromLocal8Bit(error.message())));
     }
 }
 
@@ -86,17 +84,17 @@ void SampleDatabase::seed(QSqlDatabase &db)
     const QStringList statements = scriptStatements(QStringLiteral(":/varn/sampledb/schema.sql"))
         + scriptStatements(QStringLiteral(":/varn/sampledb/seed.sql"));
     if (!db.transaction())
-        throw Exception(failure(db, QStringLiteral("could not start a transaction"), db.lastError()));
+        throw HostFamilyError(failure(db, QStringLiteral("could not start a transaction"), db.lastError()));
     QSqlQuery query(db);
     for (const QString &statement : statements) {
         if (!query.exec(statement)) {
             const QSqlError error = query.lastError();
             db.rollback();
-            throw Exception(failure(db, QStringLiteral("the statement \"%1\" failed").arg(statement.simplified().left(80)), error));
+            throw HostFamilyError(failure(db, QStringLiteral("the statement \"%1\" failed").arg(statement.simplified().left(80)), error));
         }
     }
     if (!db.commit())
-        throw Exception(failure(db, QStringLiteral("could not commit"), db.lastError()));
+        throw HostFamilyError(failure(db, QStringLiteral("could not commit"), db.lastError()));
 }
 
 } // namespace varn::hostfamily

@@ -25,12 +25,12 @@ public:
     // Seeds the database the settings name, whatever its driver; for a
     // server the database must exist and must not hold the tables yet. An
     // SQLite file that does not exist yet is made with its folder, and
-    // removed again when seeding fails. Failures throw Exception naming the
-    // database.
+    // removed again when seeding fails. Failures throw HostFamilyError
+    // naming the database.
     static void seed(const HostSettings &settings);
 
     // Creates the tables and fills them, all in one transaction. A failing
-    // statement rolls everything back and throws Exception naming the
+    // statement rolls everything back and throws HostFamilyError naming the
     // database.
     static void seed(QSqlDatabase &db);
 };

@@ -3,7 +3,7 @@
 
 #include "PickerLibrary.h"
 
-#include "core/Exception.h"
+#include "HostFamilyError.h"
 
 #include <varn/picker.h>
 
@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
-
-using varn::platform::Exception;
 
 namespace varn::hostfamily {
 
@@ -28,8 +26,8 @@ public:
     {
         auto function = reinterpret_cast<Function>(library.resolve(name));
         if (!function)
-            throw Exception(QStringLiteral("The picker library \"%1\" does not export the function %2")
-                                .arg(library.fileName(), QLatin1String(name)));
+            throw HostFamilyError(QStringLiteral("The picker library \"%1\" does not export the function %2")
+                                      .arg(library.fileName(), QLatin1String(name)));
         return function;
     }
 };
@@ -58,11 +56,11 @@ void PickerLibrary::load()
     // Checked first because, for a missing file, the loader reports only the
     // last of the name variants it tried.
     if (!QFileInfo::exists(d->library.fileName()))
-        throw Exception(QStringLiteral("Could not load the picker library \"%1\": the file does not exist")
-                            .arg(d->library.fileName()));
+        throw HostFamilyError(QStringLiteral("Could not load the picker library \"%1\": the file does not exist")
+                                  .arg(d->library.fileName()));
     if (!d->library.load())
-        throw Exception(QStringLiteral("Could not load the picker library \"%1\": %2")
-                            .arg(d->library.fileName(), d->library.errorString()));
+        throw HostFamilyError(QStringLiteral("Could not load the picker library \"%1\": %2")
+                                  .arg(d->library.fileName(), d->library.errorString()));
     d->show = d->resolve<ShowVarnImeWindowFunction>("ShowVarnImeWindow");
     d->free = d->resolve<FreeVarnImeWindowFunction>("FreeVarnImeWindow");
 }

@@ -28,8 +28,8 @@ public:
 
     QString path() const;
 
-    // Loads the library and resolves both functions; failure throws Exception
-    // naming the path and the loader's reason.
+    // Loads the library and resolves both functions; failure throws
+    // HostFamilyError naming the path and the loader's reason.
     void load();
 
     bool showVarnImeWindow(QObject *target, const QString &instIdText);

@@ -4,6 +4,7 @@
 // varn-host: the reference host of the examination item picker, a small
 // hospital client window that loads libcom_Tolvane_Exam.so by path.
 
+#include "HostFont.h"
 #include "HostOptions.h"
 #include "HostWindow.h"
 #include "PickerLibrary.h"
@@ -11,22 +12,19 @@
 
 #include "HostSettings.h"
 #include "SampleDatabase.h"
-#include "core/Exception.h"
-#include "skin/SongFont.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include <cstdio>
 
-using namespace varn::platform;
 using namespace varn::hostfamily;
 
 namespace {
 
 void printFailure(const std::exception &e)
 {
-    std::fprintf(stderr, "varn-host: %s\n", qUtf8Printable(exceptionMessage(e)));
+    std::fprintf(stderr, "varn-host: %s\n", e.what());
 }
 
 // Platforms without a screen to look at would leave a message box waiting
@@ -41,7 +39,7 @@ int fail(const std::exception &e)
 {
     printFailure(e);
     if (canShowMessages())
-        QMessageBox::critical(nullptr, QStringLiteral("varn-host"), exceptionMessage(e));
+        QMessageBox::critical(nullptr, QStringLiteral("varn-host"), QString::fromUtf8(e.what()));
     return 1;
 }
 
@@ -85,10 +83,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const HostOptions options = HostOptions::parse(QApplication::arguments(), pluginPath);
 
-    installSongFontSubstitutes();
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    QApplication::setFont(hostFont());
 
     PickerLibrary picker(options.pluginPath);
     try {

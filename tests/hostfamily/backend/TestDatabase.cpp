@@ -4,10 +4,10 @@
 #include "TestDatabase.h"
 
 #include "DatabaseConnection.h"
+#include "HostFamilyError.h"
 #include "HostSettings.h"
 #include "SampleDatabase.h"
 #include "TestPostgresServer.h"
-#include "core/Exception.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,6 @@
 
 #include <optional>
 
-using namespace varn::platform;
 using namespace varn::hostfamily;
 
 class TestDatabase::Private
@@ -33,7 +32,7 @@ public:
         if (!onServer()) {
             const QString path = folder.filePath(name + QStringLiteral(".sqlite"));
             if (QFile::exists(path) && !QFile::remove(path))
-                throw Exception(QStringLiteral("Could not remove the old test database %1").arg(path));
+                throw HostFamilyError(QStringLiteral("Could not remove the old test database %1").arg(path));
             return;
         }
         DatabaseConnection maintenance(server->maintenanceSettings());
@@ -41,8 +40,8 @@ public:
         for (const QString &statement : {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)"),
                                          QStringLiteral("CREATE DATABASE \"%1\"")}) {
             if (!query.exec(statement.arg(name)))
-                throw Exception(QStringLiteral("Could not make the test database %1: %2")
-                                    .arg(name, DatabaseConnection::errorText(query.lastError())));
+                throw HostFamilyError(QStringLiteral("Could not make the test database %1: %2")
+                                          .arg(name, DatabaseConnection::errorText(query.lastError())));
         }
     }
 };
@@ -83,7 +82,7 @@ QString TestDatabase::writeHostConfig(const QString &folder, const QByteArray &c
     static int configCount = 0;
     QFile file(QDir(folder).filePath(QStringLiteral("host-%1.conf").arg(++configCount)));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
-        throw Exception(QStringLiteral("Could not write %1: %2").arg(file.fileName(), file.errorString()));
+        throw HostFamilyError(QStringLiteral("Could not write %1: %2").arg(file.fileName(), file.errorString()));
     return file.fileName();
 }
 

@@ -16,7 +16,7 @@ class TestPostgresServer;
 
 // A host database of the tests, made afresh on one backend: "sqlite", a
 // file in the given folder, or "postgresql", a database of that name on the
-// test server. Failures throw Exception.
+// test server. Failures throw HostFamilyError.
 class TestDatabase
 {
 public:

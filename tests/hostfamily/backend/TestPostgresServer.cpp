@@ -4,8 +4,8 @@
 #include "TestPostgresServer.h"
 
 #include "DatabaseConnection.h"
+#include "HostFamilyError.h"
 #include "HostSettings.h"
-#include "core/Exception.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -16,7 +16,6 @@
 #include <QSqlQuery>
 #include <QThread>
 
-using namespace varn::platform;
 using namespace varn::hostfamily;
 
 namespace {
@@ -31,8 +30,8 @@ QVariant valueOf(DatabaseConnection &connection, const QString &sql)
 {
     QSqlQuery query(connection.database());
     if (!query.exec(sql) || !query.next())
-        throw Exception(QStringLiteral("The test server could not answer %1: %2")
-                            .arg(sql, DatabaseConnection::errorText(query.lastError())));
+        throw HostFamilyError(QStringLiteral("The test server could not answer %1: %2")
+                                  .arg(sql, DatabaseConnection::errorText(query.lastError())));
     return query.value(0);
 }
 
@@ -57,9 +56,9 @@ QString TestPostgresServer::stateFile(const QString &name) const
 {
     const QString path = m_state + u'/' + name;
     if (!QFileInfo::exists(path))
-        throw Exception(QStringLiteral("The test PostgreSQL server is not running (no %1); run the tests through ctest, "
-                                       "whose fixtures varn_postgres and varn_postgres_standby start it")
-                            .arg(path));
+        throw HostFamilyError(QStringLiteral("The test PostgreSQL server is not running (no %1); run the tests through ctest, "
+                                             "whose fixtures varn_postgres and varn_postgres_standby start it")
+                                  .arg(path));
     return path;
 }
 
@@ -91,7 +90,7 @@ QString TestPostgresServer::log(Server server) const
     const QSettings state(settingsFile(server), QSettings::IniFormat);
     QFile file(state.value(QStringLiteral("TestServer/Log")).toString());
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Could not read the test server's log %1: %2").arg(file.fileName(), file.errorString()));
+        throw HostFamilyError(QStringLiteral("Could not read the test server's log %1: %2").arg(file.fileName(), file.errorString()));
     return QString::fromUtf8(file.readAll());
 }
 
@@ -115,7 +114,7 @@ void TestPostgresServer::waitForStandby() const
     const QDeadlineTimer deadline(30000);
     while (!valueOf(standby, caughtUp).toBool()) {
         if (deadline.hasExpired())
-            throw Exception(QStringLiteral("The test standby did not replay the primary's WAL up to %1 in 30 s").arg(written));
+            throw HostFamilyError(QStringLiteral("The test standby did not replay the primary's WAL up to %1 in 30 s").arg(written));
         QThread::msleep(20);
     }
 }
@@ -127,6 +126,6 @@ void TestPostgresServer::control(const QStringList &arguments) const
     process.start(QStringLiteral("bash"),
                   QStringList{QStringLiteral(VARN_TEST_POSTGRES_SCRIPT), arguments.first(), m_state} + arguments.mid(1));
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw Exception(QStringLiteral("Could not %1 the test PostgreSQL server: %2")
-                            .arg(arguments.join(u' '), QString::fromUtf8(process.readAll())));
+        throw HostFamilyError(QStringLiteral("Could not %1 the test PostgreSQL server: %2")
+                                  .arg(arguments.join(u' '), QString::fromUtf8(process.readAll())));
 }

@@ -14,7 +14,7 @@ class HostSettings;
 // The throw-away PostgreSQL servers of a ctest fixture
 // (postgres-test-server.sh): varn_postgres runs one server, the primary;
 // varn_postgres_standby a primary and a hot standby that streams from it.
-// Each listens on a socket in a folder of its own. Failures throw Exception.
+// Each listens on a socket in a folder of its own. Failures throw HostFamilyError.
 class TestPostgresServer
 {
 public:
