@@ -23,10 +23,6 @@ using namespace varn::picker;
 
 namespace {
 
-} // namespace
-
-namespace {
-
 int liveDialogs = 0;
 
 // Binds a handler that the form runs itself (show, close, key preview) and
