@@ -103,7 +103,7 @@ class TestClientDataSet : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void loadsGoodPackets_data();
     void loadsGoodPackets();
     void rejectsBadPackets_data();

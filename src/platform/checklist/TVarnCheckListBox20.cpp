@@ -412,7 +412,7 @@ void TVarnCheckListBox20::setChecked(int index, bool checked)
         return;
     d->items[index].checked = checked;
     update(itemRect(index));
-    emit checkedChanged(index, checked);
+    Q_EMIT checkedChanged(index, checked);
 }
 
 int TVarnCheckListBox20::itemIndex() const
@@ -430,8 +430,8 @@ void TVarnCheckListBox20::setItemIndex(int index)
         return;
     const int previous = std::exchange(d->itemIndex, index);
     update();
-    emit itemIndexChanged(index);
-    emit currentChanged(index, previous);
+    Q_EMIT itemIndexChanged(index);
+    Q_EMIT currentChanged(index, previous);
 }
 
 QRect TVarnCheckListBox20::itemRect(int index) const
@@ -486,7 +486,7 @@ void TVarnCheckListBox20::clear()
     d->scheduleSync();
     update();
     setItemIndex(-1);
-    emit itemsChanged();
+    Q_EMIT itemsChanged();
 }
 
 void TVarnCheckListBox20::addItem(const QString &text)
@@ -494,7 +494,7 @@ void TVarnCheckListBox20::addItem(const QString &text)
     d->items.push_back({text, false});
     d->elision.namesChanged();
     d->scheduleSync();
-    emit itemsChanged();
+    Q_EMIT itemsChanged();
 }
 
 void TVarnCheckListBox20::addItems(const QStringList &texts)
@@ -504,7 +504,7 @@ void TVarnCheckListBox20::addItems(const QStringList &texts)
         d->items.push_back({text, false});
     d->elision.namesChanged();
     d->scheduleSync();
-    emit itemsChanged();
+    Q_EMIT itemsChanged();
 }
 
 void TVarnCheckListBox20::pressSpaceOn(int index)
@@ -622,7 +622,7 @@ void TVarnCheckListBox20::mousePressEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     event->accept();
     d->endSearch();
-    emit mouseDown(event->button(), event->modifiers(), pos);
+    Q_EMIT mouseDown(event->button(), event->modifiers(), pos);
     if (event->button() != Qt::LeftButton)
         return;
     // Looked up after the signal: its receiver may have changed the list.
@@ -635,13 +635,13 @@ void TVarnCheckListBox20::mousePressEvent(QMouseEvent *event)
     setItemIndex(index);
     if (inCheckZone && d->isValid(index)) {
         setChecked(index, !checked(index));
-        emit clickCheck(index);
+        Q_EMIT clickCheck(index);
     }
 }
 
 void TVarnCheckListBox20::keyPressEvent(QKeyEvent *event)
 {
-    emit keyDown(event->key(), event->modifiers());
+    Q_EMIT keyDown(event->key(), event->modifiers());
     bool handled = false;
     if (const std::optional<int> target = d->navigationTarget(event->key())) {
         setItemIndex(*target);
