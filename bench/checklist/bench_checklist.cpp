@@ -4,7 +4,7 @@
 // Loading and painting the check list, against the QListWidget with checkable
 // items that would be the first thing to reach for. A load is: add the items,
 // tick every tenth, then let the event loop do the deferred layout and paint.
-#include "checklist/TVarnCheckListBox20.h"
+#include "TVarnCheckListBox20.h"
 
 #include <QApplication>
 #include <QKeyEvent>

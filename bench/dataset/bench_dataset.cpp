@@ -6,7 +6,7 @@
 // the medians, how they scale from 10,000 to 100,000 rows and what reading
 // the names costs on top of decoding.
 
-#include "dataset/TClientDataSet.h"
+#include "TClientDataSet.h"
 
 #include <varn/datapacketwriter.h>
 

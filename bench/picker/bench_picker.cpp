@@ -8,8 +8,8 @@
 #include "SelectSample.h"
 #include "SelectionText.h"
 
-#include "checklist/TVarnCheckListBox20.h"
-#include "dataset/TClientDataSet.h"
+#include "TClientDataSet.h"
+#include "TVarnCheckListBox20.h"
 
 #include <varn/datapacketwriter.h>
 

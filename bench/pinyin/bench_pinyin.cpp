@@ -7,7 +7,7 @@
 // which the compiled-in table replaces.
 #include "SampleDatabase.h"
 
-#include "pinyin/Pinyin.h"
+#include "Pinyin.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,9 +17,9 @@
 //
 //     fuzz_elision -max_total_time=600 scratch/ fuzz/checklist/corpus-elision/
 
-#include "checklist/CheckListItem.h"
-#include "checklist/DistinctElision.h"
-#include "skin/SongFont.h"
+#include "CheckListItem.h"
+#include "DistinctElision.h"
+#include "SongFont.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

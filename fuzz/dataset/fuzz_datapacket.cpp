@@ -7,8 +7,8 @@
 //
 //     fuzz_datapacket -max_total_time=30 corpus-copy/ fuzz/dataset/corpus/
 
-#include "dataset/DataPacketError.h"
-#include "dataset/TClientDataSet.h"
+#include "DataPacketError.h"
+#include "TClientDataSet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,7 +9,7 @@
 //
 //     fuzz_searchkeys -max_total_time=600 scratch/ fuzz/pinyin/corpus-searchkeys/
 
-#include "pinyin/Pinyin.h"
+#include "Pinyin.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "PickerTarget.h"
 
-#include "core/Exception.h"
+#include "Exception.h"
 
 #include <QMetaProperty>
 #include <QWidget>

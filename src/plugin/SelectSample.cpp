@@ -7,12 +7,12 @@
 #include "SelectionText.h"
 #include "WindowPlacement.h"
 
-#include "checklist/TVarnCheckListBox20.h"
-#include "forms/Application.h"
-#include "forms/FormScaling.h"
-#include "forms/WindowSystem.h"
-#include "skin/TsuiButton.h"
-#include "skin/TsuiForm.h"
+#include "Application.h"
+#include "FormScaling.h"
+#include "TVarnCheckListBox20.h"
+#include "TsuiButton.h"
+#include "TsuiForm.h"
+#include "WindowSystem.h"
 
 #include <QPushButton>
 

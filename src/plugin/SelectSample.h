@@ -4,7 +4,7 @@
 #ifndef COM_TOLVANE_EXAM_SELECTSAMPLE_H
 #define COM_TOLVANE_EXAM_SELECTSAMPLE_H
 
-#include "forms/TForm.h"
+#include "TForm.h"
 #include "host/BaseInfoService.h"
 #include "host/CommonService.h"
 #include "host/DataCtrlService.h"

@@ -7,8 +7,8 @@
 #include "ExamItemsQuery.h"
 #include "SelectionText.h"
 
-#include "checklist/TVarnCheckListBox20.h"
-#include "dataset/TClientDataSet.h"
+#include "TClientDataSet.h"
+#include "TVarnCheckListBox20.h"
 
 using namespace varn::platform;
 using namespace varn::picker;

@@ -5,12 +5,12 @@
 // list and buttons relative to the skin frame.
 #include "SelectSample.h"
 
-#include "checklist/TVarnCheckListBox20.h"
-#include "dataset/TClientDataSet.h"
-#include "forms/Anchors.h"
-#include "skin/SongFont.h"
-#include "skin/TsuiButton.h"
-#include "skin/TsuiForm.h"
+#include "Anchors.h"
+#include "SongFont.h"
+#include "TClientDataSet.h"
+#include "TVarnCheckListBox20.h"
+#include "TsuiButton.h"
+#include "TsuiForm.h"
 
 using namespace varn::platform;
 using namespace varn::picker;

@@ -5,8 +5,8 @@
 
 #include "IntegerText.h"
 
-#include "core/OwnedString.h"
-#include "forms/FormScaling.h"
+#include "FormScaling.h"
+#include "OwnedString.h"
 
 #include <QWidget>
 

@@ -13,14 +13,14 @@
 #include "PickerUse.h"
 #include "SelectSample.h"
 
-#include "checklist/TVarnCheckListBox20.h"
-#include "core/Exception.h"
-#include "core/ImageMetaTypes.h"
-#include "dataset/TClientDataSet.h"
-#include "forms/Application.h"
-#include "skin/TsuiButton.h"
-#include "skin/TsuiForm.h"
-#include "skin/TsuiTitleButton.h"
+#include "Application.h"
+#include "Exception.h"
+#include "ImageMetaTypes.h"
+#include "TClientDataSet.h"
+#include "TVarnCheckListBox20.h"
+#include "TsuiButton.h"
+#include "TsuiForm.h"
+#include "TsuiTitleButton.h"
 
 #include <varn/picker.h>
 

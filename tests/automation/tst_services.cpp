@@ -3,10 +3,10 @@
 
 // Host services through the automation stand-in: creation by programmatic
 // identifier, where providers are looked for, late-bound calls and release.
-#include "automation/OleError.h"
-#include "automation/ServiceLocator.h"
-#include "automation/ServiceReference.h"
-#include "automation/ServicesLog.h"
+#include "OleError.h"
+#include "ServiceLocator.h"
+#include "ServiceReference.h"
+#include "ServicesLog.h"
 
 #include "RecordingControl.h"
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "checklist/TVarnCheckListBox20.h"
+#include "TVarnCheckListBox20.h"
 
-#include "checklist/CheckListItemPainter.h"
+#include "CheckListItemPainter.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "checklist/CheckListItem.h"
-#include "checklist/DistinctElision.h"
+#include "CheckListItem.h"
+#include "DistinctElision.h"
 
 #include <QFontMetrics>
 #include <QTest>

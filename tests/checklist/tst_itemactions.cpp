@@ -5,7 +5,7 @@
 // through the list's own call: the item becomes current and the owner hears
 // Space as from the key, and ticks; the list ticks nothing by itself, and no
 // key event is made up for it.
-#include "checklist/TVarnCheckListBox20.h"
+#include "TVarnCheckListBox20.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -4,8 +4,8 @@
 // TypeAhead by itself: what a sequence of typed text, pauses and Backspace
 // finds in a list of names, where looking starts, and which characters of a
 // name the search text matches.
-#include "checklist/CheckListItem.h"
-#include "checklist/TypeAhead.h"
+#include "CheckListItem.h"
+#include "TypeAhead.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "dataset/DataPacketError.h"
-#include "dataset/TClientDataSet.h"
+#include "DataPacketError.h"
+#include "TClientDataSet.h"
 
 #include <varn/datapacketwriter.h>
 

@@ -4,7 +4,7 @@
 #ifndef VARN_TESTS_REPORTEDERRORS_H
 #define VARN_TESTS_REPORTEDERRORS_H
 
-#include "forms/Application.h"
+#include "Application.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 // catches, and the guard that keeps them out of Qt's event dispatch.
 #include "ReportedErrors.h"
 
-#include "core/Exception.h"
+#include "Exception.h"
 
 #include <QApplication>
 #include <QPushButton>

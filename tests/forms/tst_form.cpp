@@ -6,8 +6,8 @@
 // stay-on-top style.
 #include "ReportedErrors.h"
 
-#include "forms/InvalidOperation.h"
-#include "forms/TForm.h"
+#include "InvalidOperation.h"
+#include "TForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Scaling a form to the screen and keeping anchored controls at their edges.
-#include "forms/Anchors.h"
-#include "forms/FormScaling.h"
-#include "forms/ScalableControl.h"
+#include "Anchors.h"
+#include "FormScaling.h"
+#include "ScalableControl.h"
 
 #include <QApplication>
 #include <QTest>

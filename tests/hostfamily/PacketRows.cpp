@@ -3,7 +3,7 @@
 
 #include "PacketRows.h"
 
-#include "dataset/TClientDataSet.h"
+#include "TClientDataSet.h"
 
 using varn::platform::TClientDataSet;
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "pinyin/Pinyin.h"
+#include "Pinyin.h"
 
 #include <QTest>
 

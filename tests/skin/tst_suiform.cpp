@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "skin/SongFont.h"
-#include "skin/TsuiButton.h"
-#include "skin/TsuiForm.h"
+#include "SongFont.h"
+#include "TsuiButton.h"
+#include "TsuiForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "automation/LateBoundCall.h"
+#include "LateBoundCall.h"
 
-#include "automation/OleError.h"
+#include "OleError.h"
 
 #include <QMetaMethod>
 #include <QObject>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "automation/ServiceLocator.h"
+#include "ServiceLocator.h"
 
-#include "automation/OleError.h"
-#include "automation/ServicesLog.h"
-#include "core/Exception.h"
+#include "Exception.h"
+#include "OleError.h"
+#include "ServicesLog.h"
 
 #include <varn/servicefactory.h>
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "automation/ServiceReference.h"
+#include "ServiceReference.h"
 
-#include "automation/LateBoundCall.h"
-#include "automation/OleError.h"
-#include "automation/ServiceLocator.h"
-#include "automation/ServicesLog.h"
+#include "LateBoundCall.h"
+#include "OleError.h"
+#include "ServiceLocator.h"
+#include "ServicesLog.h"
 
 #include <QObject>
 

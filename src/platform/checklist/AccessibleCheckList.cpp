@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "checklist/AccessibleCheckList.h"
+#include "AccessibleCheckList.h"
 
-#include "checklist/AccessibleCheckListItem.h"
-#include "checklist/CheckListAccessibility.h"
-#include "checklist/TVarnCheckListBox20.h"
+#include "AccessibleCheckListItem.h"
+#include "CheckListAccessibility.h"
+#include "TVarnCheckListBox20.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "checklist/AccessibleCheckListItem.h"
+#include "AccessibleCheckListItem.h"
 
-#include "checklist/CheckListAccessibility.h"
-#include "checklist/TVarnCheckListBox20.h"
+#include "CheckListAccessibility.h"
+#include "TVarnCheckListBox20.h"
 
 #include <QKeySequence>
 

@@ -4,7 +4,7 @@
 #ifndef VARN_PLATFORM_CHECKLISTITEM_H
 #define VARN_PLATFORM_CHECKLISTITEM_H
 
-#include "pinyin/Pinyin.h"
+#include "Pinyin.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "checklist/DistinctElision.h"
+#include "DistinctElision.h"
 
-#include "checklist/CheckListItem.h"
+#include "CheckListItem.h"
 
 #include <QFontMetrics>
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "checklist/TVarnCheckListBox20.h"
+#include "TVarnCheckListBox20.h"
 
-#include "checklist/CheckListAccessibility.h"
-#include "checklist/CheckListItem.h"
-#include "checklist/CheckListItemPainter.h"
-#include "checklist/DistinctElision.h"
-#include "checklist/TypeAhead.h"
+#include "CheckListAccessibility.h"
+#include "CheckListItem.h"
+#include "CheckListItemPainter.h"
+#include "DistinctElision.h"
+#include "TypeAhead.h"
 
-#include "forms/FormScaling.h"
+#include "FormScaling.h"
 
 #include <QApplication>
 #include <QBasicTimer>

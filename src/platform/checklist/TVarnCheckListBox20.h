@@ -4,7 +4,7 @@
 #ifndef VARN_PLATFORM_TVARNCHECKLISTBOX20_H
 #define VARN_PLATFORM_TVARNCHECKLISTBOX20_H
 
-#include "forms/ScalableControl.h"
+#include "ScalableControl.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "checklist/TypeAhead.h"
+#include "TypeAhead.h"
 
-#include "checklist/CheckListItem.h"
+#include "CheckListItem.h"
 
 namespace varn::platform {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "core/Exception.h"
+#include "Exception.h"
 
 namespace varn::platform {
 

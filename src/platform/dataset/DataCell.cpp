@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "dataset/DataCell.h"
+#include "DataCell.h"
 
 #include <QLocale>
 

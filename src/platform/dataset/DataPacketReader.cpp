@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "dataset/DataPacketReader.h"
+#include "DataPacketReader.h"
 
-#include "dataset/DataPacketError.h"
+#include "DataPacketError.h"
 
 #include <QCborStreamReader>
 #include <QStringDecoder>

@@ -4,7 +4,7 @@
 #ifndef VARN_PLATFORM_DATAPACKETREADER_H
 #define VARN_PLATFORM_DATAPACKETREADER_H
 
-#include "dataset/DataCell.h"
+#include "DataCell.h"
 
 #include <QByteArray>
 #include <QStringList>

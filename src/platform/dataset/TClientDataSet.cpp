@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "dataset/TClientDataSet.h"
+#include "TClientDataSet.h"
 
-#include "dataset/DataPacketError.h"
-#include "dataset/DataPacketReader.h"
+#include "DataPacketError.h"
+#include "DataPacketReader.h"
 
 namespace varn::platform {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "forms/Application.h"
+#include "Application.h"
 
-#include "core/Exception.h"
+#include "Exception.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "forms/FormAccessibility.h"
+#include "FormAccessibility.h"
 
-#include "forms/TForm.h"
+#include "TForm.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "forms/FormScaling.h"
+#include "FormScaling.h"
 
-#include "forms/Anchors.h"
-#include "forms/ScalableControl.h"
+#include "Anchors.h"
+#include "ScalableControl.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,7 +4,7 @@
 #ifndef VARN_PLATFORM_INVALIDOPERATION_H
 #define VARN_PLATFORM_INVALIDOPERATION_H
 
-#include "core/Exception.h"
+#include "Exception.h"
 
 namespace varn::platform {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "forms/TForm.h"
+#include "TForm.h"
 
-#include "forms/Application.h"
-#include "forms/FormAccessibility.h"
-#include "forms/InvalidOperation.h"
+#include "Application.h"
+#include "FormAccessibility.h"
+#include "InvalidOperation.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "forms/WindowSystem.h"
+#include "WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "pinyin/Pinyin.h"
+#include "Pinyin.h"
 
-#include "pinyin/SyllableTable.h"
+#include "SyllableTable.h"
 
 #include <array>
 

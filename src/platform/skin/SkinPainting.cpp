@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "skin/SkinPainting.h"
+#include "SkinPainting.h"
 
-#include "skin/TsuiLook.h"
+#include "TsuiLook.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "skin/SongFont.h"
+#include "SongFont.h"
 
-#include "core/OwnedString.h"
+#include "OwnedString.h"
 
 #include <QStringList>
 

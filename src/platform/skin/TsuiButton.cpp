@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "skin/TsuiButton.h"
+#include "TsuiButton.h"
 
-#include "skin/SkinPainting.h"
-#include "skin/TsuiLook.h"
+#include "SkinPainting.h"
+#include "TsuiLook.h"
 
 #include <QKeyEvent>
 #include <QPainter>

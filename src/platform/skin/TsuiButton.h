@@ -4,7 +4,7 @@
 #ifndef VARN_PLATFORM_TSUIBUTTON_H
 #define VARN_PLATFORM_TSUIBUTTON_H
 
-#include "skin/TsuiUIStyle.h"
+#include "TsuiUIStyle.h"
 
 #include <QPushButton>
 

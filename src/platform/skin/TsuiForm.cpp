@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "skin/TsuiForm.h"
+#include "TsuiForm.h"
 
-#include "forms/FormScaling.h"
-#include "forms/WindowSystem.h"
+#include "FormScaling.h"
+#include "WindowSystem.h"
 
-#include "skin/TsuiButton.h"
-#include "skin/TsuiLook.h"
-#include "skin/TsuiTitleButton.h"
+#include "TsuiButton.h"
+#include "TsuiLook.h"
+#include "TsuiTitleButton.h"
 
 #include <QChildEvent>
 #include <QFontMetrics>

@@ -4,8 +4,8 @@
 #ifndef VARN_PLATFORM_TSUIFORM_H
 #define VARN_PLATFORM_TSUIFORM_H
 
-#include "forms/ScalableControl.h"
-#include "skin/TsuiUIStyle.h"
+#include "ScalableControl.h"
+#include "TsuiUIStyle.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "skin/TsuiLook.h"
+#include "TsuiLook.h"
 
 namespace varn::platform {
 

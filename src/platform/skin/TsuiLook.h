@@ -4,7 +4,7 @@
 #ifndef VARN_PLATFORM_TSUILOOK_H
 #define VARN_PLATFORM_TSUILOOK_H
 
-#include "skin/TsuiUIStyle.h"
+#include "TsuiUIStyle.h"
 
 #include <QColor>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "skin/TsuiTitleButton.h"
+#include "TsuiTitleButton.h"
 
-#include "skin/SkinPainting.h"
+#include "SkinPainting.h"
 
 #include <QPainter>
 #include <QPainterPath>

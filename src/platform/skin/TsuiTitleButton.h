@@ -4,7 +4,7 @@
 #ifndef VARN_PLATFORM_TSUITITLEBUTTON_H
 #define VARN_PLATFORM_TSUITITLEBUTTON_H
 
-#include "skin/TsuiLook.h"
+#include "TsuiLook.h"
 
 #include <QAbstractButton>
 

@@ -3,7 +3,7 @@
 
 #include "host/DataCtrlService.h"
 
-#include "automation/OleError.h"
+#include "OleError.h"
 
 namespace varn::picker {
 

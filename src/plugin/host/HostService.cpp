@@ -3,8 +3,8 @@
 
 #include "host/HostService.h"
 
-#include "core/Exception.h"
-#include "core/OwnedString.h"
+#include "Exception.h"
+#include "OwnedString.h"
 
 namespace varn::picker {
 

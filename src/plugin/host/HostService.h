@@ -4,7 +4,7 @@
 #ifndef COM_TOLVANE_EXAM_HOSTSERVICE_H
 #define COM_TOLVANE_EXAM_HOSTSERVICE_H
 
-#include "automation/ServiceReference.h"
+#include "ServiceReference.h"
 
 #include <varn/servicemembers.h>
 
