@@ -106,6 +106,8 @@ class TestClientDataSet : public QObject
 private Q_SLOTS:
     void loadsGoodPackets_data();
     void loadsGoodPackets();
+    void textsOfAFieldReadAsTheCursorDoes_data();
+    void textsOfAFieldReadAsTheCursorDoes();
     void rejectsBadPackets_data();
     void rejectsBadPackets();
     void walksWithCursor();
@@ -208,6 +210,29 @@ void TestClientDataSet::loadsGoodPackets()
     QCOMPARE(dataSet.recordCount(), rows.size());
     QCOMPARE(dataSet.isEmpty(), rows.isEmpty());
     QCOMPARE(walk(dataSet), rows);
+}
+
+void TestClientDataSet::textsOfAFieldReadAsTheCursorDoes_data()
+{
+    loadsGoodPackets_data();
+}
+
+// A whole field at once, as a list is filled with it: the same texts as
+// reading cell by cell, whatever the cells hold.
+void TestClientDataSet::textsOfAFieldReadAsTheCursorDoes()
+{
+    QFETCH(QByteArray, packet);
+    QFETCH(QStringList, fields);
+    QFETCH(Rows, rows);
+
+    TClientDataSet dataSet;
+    dataSet.loadFromPacket(packet);
+    for (int field = 0; field < fields.size(); ++field) {
+        const PackedTexts texts = dataSet.texts(field);
+        QCOMPARE(texts.size(), rows.size());
+        for (qsizetype row = 0; row < rows.size(); ++row)
+            QCOMPARE(texts.at(row), rows[row][field]);
+    }
 }
 
 void TestClientDataSet::rejectsBadPackets_data()
@@ -377,6 +402,8 @@ void TestClientDataSet::readingOffTheDataSetThrows()
              QStringLiteral("Field index 2 is out of range: the dataset has 2 fields"));
     QCOMPARE(messageOf([&] { dataSet.asText(-1); }),
              QStringLiteral("Field index -1 is out of range: the dataset has 2 fields"));
+    QCOMPARE(messageOf([&] { dataSet.texts(2); }),
+             QStringLiteral("Field index 2 is out of range: the dataset has 2 fields"));
     dataSet.next();
     QCOMPARE(messageOf([&] { dataSet.asText(0); }),
              QStringLiteral("Field \"ExamName\" cannot be read: the dataset is past its last row"));

@@ -39,6 +39,8 @@ public:
     // Text as it is, integers in decimal, floats in the shortest form that
     // reads back to the same double, "True" / "False", null as "".
     QString toText(QStringView textStore) const;
+    // The span of the text store a text cell takes; null for other cells.
+    const Text *text() const { return std::get_if<Text>(&m_value); }
 
 private:
     std::variant<std::monostate, Text, Integer, double, bool> m_value;

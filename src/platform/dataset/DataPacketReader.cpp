@@ -87,6 +87,8 @@ public:
             fail(QStringLiteral("The data packet has no \"rows\" array"));
         for (qsizetype row = 0; row < qsizetype(m_widthsBeforeFields.size()); ++row)
             checkRowWidth(row + 1, m_widthsBeforeFields[row]);
+        // The store was reserved for the worst case; lists share it afterwards.
+        m_content.textStore.squeeze();
         return std::move(m_content);
     }
 

@@ -118,16 +118,43 @@ int TClientDataSet::recNo() const
     return d->onRow() ? int(d->cursor + 1) : 0;
 }
 
-QString TClientDataSet::asText(int field) const
+void TClientDataSet::checkField(int field) const
 {
     if (field < 0 || field >= fieldCount())
         throw EDataPacketError(QStringLiteral("Field index %1 is out of range: the dataset has %2 fields")
                                    .arg(field)
                                    .arg(fieldCount()));
+}
+
+QString TClientDataSet::asText(int field) const
+{
+    checkField(field);
     if (!d->onRow())
         throw EDataPacketError(QStringLiteral("Field \"%1\" cannot be read: the dataset is past its last row")
                                    .arg(d->content.fields.at(field)));
     return d->content.cells[size_t(d->cursor * fieldCount() + field)].toText(d->content.textStore);
+}
+
+PackedTexts TClientDataSet::texts(int field) const
+{
+    checkField(field);
+    const DataPacketContent &content = d->content;
+    std::vector<PackedTexts::Span> spans;
+    spans.reserve(size_t(content.rowCount));
+    // Cells of other kinds are written after the shared text: the one copy
+    // of it is made only for a field that holds anything but text.
+    QString buffer = content.textStore;
+    for (qsizetype row = 0; row < content.rowCount; ++row) {
+        const DataCell &cell = content.cells[size_t(row * fieldCount() + field)];
+        if (const DataCell::Text *text = cell.text()) {
+            spans.push_back({text->offset, text->size});
+        } else {
+            const QString written = cell.toText(content.textStore);
+            spans.push_back({buffer.size(), written.size()});
+            buffer += written;
+        }
+    }
+    return PackedTexts(std::move(buffer), std::move(spans));
 }
 
 } // namespace varn::platform

@@ -4,6 +4,8 @@
 #ifndef VARN_PLATFORM_TCLIENTDATASET_H
 #define VARN_PLATFORM_TCLIENTDATASET_H
 
+#include "PackedTexts.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -55,8 +57,15 @@ public:
     // a bool as "True" or "False", null as the empty text. A field index out
     // of range, or a cursor at eof, throws EDataPacketError.
     QString asText(int field) const;
+    // The field's cell of every row, first to last, as asText gives it. Text
+    // cells are handed out as spans of the dataset's own text, shared and
+    // not copied. A field index out of range throws EDataPacketError.
+    PackedTexts texts(int field) const;
 
 private:
+    // Throws EDataPacketError for a field index out of range.
+    void checkField(int field) const;
+
     class Private;
     std::unique_ptr<Private> d;
 };
