@@ -17,8 +17,8 @@
 //
 //     fuzz_elision -max_total_time=600 scratch/ fuzz/checklist/corpus-elision/
 
-#include "CheckListItem.h"
 #include "DistinctElision.h"
+#include "PackedTexts.h"
 #include "SongFont.h"
 
 #include <QFontMetricsF>
@@ -28,7 +28,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 using namespace varn::platform;
 
@@ -204,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text(reinterpret_cast<const QChar *>(data + 3), qsizetype((size - 3) / sizeof(QChar)));
     const QStringList names = text.split(QLatin1Char('\n')).mid(0, maxNames);
 
-    std::vector<CheckListItem> items(names.cbegin(), names.cend());
+    const PackedTexts items(names);
     DistinctElision elision(items);
     elision.setFont(font, room);
     QStringList shown;

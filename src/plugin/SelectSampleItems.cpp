@@ -19,12 +19,8 @@ void TFormSelectSample::LoadItems()
     cdsSample->loadFromPacket(DataCtrl.openSql(examItemsQuery(InstId)));
     if (cdsSample->isEmpty())
         return;
-    const int examName = cdsSample->fieldByName(QStringLiteral("ExamName"));
-    QStringList names;
-    names.reserve(cdsSample->recordCount());
-    for (cdsSample->first(); !cdsSample->eof(); cdsSample->next())
-        names.append(cdsSample->asText(examName));
-    lstcbSampleDetail->addItems(names);
+    // Every row's name at once, sharing the dataset's text rather than copying it.
+    lstcbSampleDetail->addItems(cdsSample->texts(cdsSample->fieldByName(QStringLiteral("ExamName"))));
     tickItemsNamedIn(InitialText);
     revealFirstTicked();
 }

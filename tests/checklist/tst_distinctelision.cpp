@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "CheckListItem.h"
 #include "DistinctElision.h"
+#include "PackedTexts.h"
 
 #include <QFontMetrics>
 #include <QTest>
-
-#include <vector>
 
 using namespace varn::platform;
 
@@ -78,9 +76,7 @@ void TestDistinctElision::visibleTexts()
     QFETCH(QString, room);
     QFETCH(QStringList, mustKeep);
 
-    std::vector<CheckListItem> items;
-    for (const QString &name : names)
-        items.push_back({name, false});
+    const PackedTexts items(names);
     QFont font = QFont();
     font.setPixelSize(15);
     const QFontMetrics metrics(font);
@@ -118,7 +114,7 @@ void TestDistinctElision::visibleTexts()
 
 void TestDistinctElision::followsTheNamesAndTheWidth()
 {
-    std::vector<CheckListItem> items{{QStringLiteral("平均红细胞血红蛋白含量"), false}};
+    PackedTexts items(QStringList{QStringLiteral("平均红细胞血红蛋白含量")});
     QFont font;
     font.setPixelSize(15);
     const QFontMetrics metrics(font);
@@ -126,10 +122,10 @@ void TestDistinctElision::followsTheNamesAndTheWidth()
     elision.setFont(font, metrics.horizontalAdvance(QStringLiteral("平均红细胞血")));
     QVERIFY(elision.isCut(0));
 
-    elision.setFont(font, metrics.horizontalAdvance(items[0].text));
+    elision.setFont(font, metrics.horizontalAdvance(items.at(0).toString()));
     QVERIFY(!elision.isCut(0));
 
-    items.push_back({QStringLiteral("平均红细胞血红蛋白浓度"), false});
+    items.append(QStringLiteral("平均红细胞血红蛋白浓度"));
     elision.namesChanged();
     elision.setFont(font, metrics.horizontalAdvance(QStringLiteral("平均红细胞血")));
     QVERIFY(elision.visibleText(0).endsWith(QStringLiteral("含量")));

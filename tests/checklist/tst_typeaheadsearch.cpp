@@ -4,12 +4,10 @@
 // TypeAhead by itself: what a sequence of typed text, pauses and Backspace
 // finds in a list of names, where looking starts, and which characters of a
 // name the search text matches.
-#include "CheckListItem.h"
+#include "PackedTexts.h"
 #include "TypeAhead.h"
 
 #include <QTest>
-
-#include <vector>
 
 using namespace varn::platform;
 
@@ -17,14 +15,6 @@ namespace {
 
 const QStringList ward{QStringLiteral("血常规"), QStringLiteral("尿常规"), QStringLiteral("血脂四项"), QStringLiteral("心电图"),
                        QStringLiteral("CRP(C反应蛋白)"), QStringLiteral("HbA1c(糖化血红蛋白)"), QStringLiteral("载脂蛋白")};
-
-std::vector<CheckListItem> itemsOf(const QStringList &names)
-{
-    std::vector<CheckListItem> items;
-    for (const QString &name : names)
-        items.emplace_back(name);
-    return items;
-}
 
 // One step of a user: text typed within the input interval, text typed
 // after a pause, or Backspace.
@@ -98,7 +88,7 @@ void TestTypeAheadSearch::finds()
     QFETCH(QList<int>, found);
     QFETCH(QString, searchText);
 
-    const std::vector<CheckListItem> items = itemsOf(names);
+    const PackedTexts items(names);
     TypeAhead typeAhead(items);
     QList<int> answers;
     for (const Step &step : steps) {
@@ -141,7 +131,7 @@ void TestTypeAheadSearch::matchedPart()
     QFETCH(qsizetype, start);
     QFETCH(qsizetype, length);
 
-    const std::vector<CheckListItem> items = itemsOf(ward);
+    const PackedTexts items(ward);
     TypeAhead typeAhead(items);
     typeAhead.type(typedText, -1, true);
     QCOMPARE(typeAhead.matchedPart(index), std::make_pair(start, length));
@@ -149,7 +139,7 @@ void TestTypeAheadSearch::matchedPart()
 
 void TestTypeAheadSearch::resetEndsTheSearch()
 {
-    const std::vector<CheckListItem> items = itemsOf(ward);
+    const PackedTexts items(ward);
     TypeAhead typeAhead(items);
     QCOMPARE(typeAhead.type(u"xc", -1, true), 0);
 

@@ -1,11 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
+#include "PackedTexts.h"
 #include "Pinyin.h"
+#include "SearchKeyIndex.h"
 
 #include <QTest>
 
+using varn::platform::PackedTexts;
+using varn::platform::SearchKeyIndex;
 using varn::platform::searchKeysOf;
+
+namespace {
+
+QLatin1String latin1(std::string_view key)
+{
+    return QLatin1String(key.data(), qsizetype(key.size()));
+}
+
+} // namespace
 
 class TestSearchKeys : public QObject
 {
@@ -14,6 +27,7 @@ class TestSearchKeys : public QObject
 private Q_SLOTS:
     void keysOfName_data();
     void keysOfName();
+    void indexHoldsTheKeysOfEveryName();
 };
 
 void TestSearchKeys::keysOfName_data()
@@ -61,6 +75,43 @@ void TestSearchKeys::keysOfName()
     const varn::platform::SearchKeys keys = searchKeysOf(name);
     QCOMPARE(keys.fullPinyin, fullPinyin);
     QCOMPARE(keys.initials, initials);
+}
+
+// A list's keys, built a few names at a time and again after more names
+// come or all go: each name's keys as searchKeysOf gives them.
+void TestSearchKeys::indexHoldsTheKeysOfEveryName()
+{
+    const QStringList ward{QStringLiteral("血常规"), QStringLiteral("载脂蛋白A1"), QString(), QStringLiteral("(-/)"),
+                           QStringLiteral("糖化血红蛋白HbA1c"), QStringLiteral("\U00020000血")};
+    PackedTexts names(ward);
+    SearchKeyIndex index(names);
+    const auto keysMatch = [&] {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const varn::platform::SearchKeys keys = searchKeysOf(names.at(i));
+            if (latin1(index.fullPinyin(i)) != keys.fullPinyin || latin1(index.initials(i)) != keys.initials)
+                return false;
+        }
+        return true;
+    };
+
+    QVERIFY(!index.isComplete());
+    index.buildSome(4);
+    QVERIFY(!index.isComplete());
+    index.buildSome(4);
+    QVERIFY(index.isComplete());
+    QVERIFY(keysMatch());
+
+    names.append(QStringLiteral("心电图"));
+    QVERIFY(!index.isComplete());
+    index.buildAll();
+    QVERIFY(keysMatch());
+
+    names.clear();
+    index.clear();
+    QVERIFY(index.isComplete());
+    names.append(QStringLiteral("尿常规"));
+    index.buildAll();
+    QVERIFY(keysMatch());
 }
 
 QTEST_MAIN(TestSearchKeys)

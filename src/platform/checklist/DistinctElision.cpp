@@ -3,7 +3,7 @@
 
 #include "DistinctElision.h"
 
-#include "CheckListItem.h"
+#include "PackedTexts.h"
 
 #include <QFontMetrics>
 
@@ -70,22 +70,22 @@ std::vector<int> runningWidths(const QFontMetrics &metrics, QStringView name, in
 class DistinctElision::Private
 {
 public:
-    explicit Private(const std::vector<CheckListItem> &listItems)
+    explicit Private(const PackedTexts &listItems)
         : items(listItems)
     {
     }
 
     void forgetTexts()
     {
-        texts.assign(items.size(), std::nullopt);
-        wholeFits.assign(items.size(), std::nullopt);
+        texts.assign(size_t(items.size()), std::nullopt);
+        wholeFits.assign(size_t(items.size()), std::nullopt);
     }
     void ensureOrder();
     bool fitsWhole(const QFontMetrics &metrics, int index);
     bool readsAsCutOfAnother(const QFontMetrics &metrics, const QString &text, qsizetype cut, int index);
     QString elide(int index);
 
-    const std::vector<CheckListItem> &items;
+    const PackedTexts &items;
     QFont font;
     int width = 0;
     std::vector<std::optional<QString>> texts;
@@ -100,17 +100,17 @@ public:
 
 void DistinctElision::Private::ensureOrder()
 {
-    if (order.size() == items.size())
+    if (qsizetype(order.size()) == items.size())
         return;
-    order.resize(items.size());
+    order.resize(size_t(items.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [this](int a, int b) { return items[a].text < items[b].text; });
-    place.resize(items.size());
-    nextPrefix.assign(items.size(), 0);
+    std::sort(order.begin(), order.end(), [this](int a, int b) { return items.at(a) < items.at(b); });
+    place.resize(size_t(items.size()));
+    nextPrefix.assign(size_t(items.size()), 0);
     for (size_t i = 0; i < order.size(); ++i) {
         place[order[i]] = int(i);
         if (i + 1 < order.size())
-            nextPrefix[i] = commonPrefix(items[order[i]].text, items[order[i + 1]].text);
+            nextPrefix[i] = commonPrefix(items.at(order[i]), items.at(order[i + 1]));
     }
 }
 
@@ -118,7 +118,7 @@ bool DistinctElision::Private::fitsWhole(const QFontMetrics &metrics, int index)
 {
     std::optional<bool> &fits = wholeFits[index];
     if (!fits)
-        fits = metrics.horizontalAdvance(items[index].text) <= width;
+        fits = metrics.horizontalAdvance(items.at(index).toString()) <= width;
     return *fits;
 }
 
@@ -128,14 +128,14 @@ bool DistinctElision::Private::fitsWhole(const QFontMetrics &metrics, int index)
 bool DistinctElision::Private::readsAsCutOfAnother(const QFontMetrics &metrics, const QString &text, qsizetype cut,
                                                    int index)
 {
-    const QString &name = items[index].text;
+    const QStringView name = items.at(index);
     for (qsizetype at = text.indexOf(ellipsis); at >= 0; at = text.indexOf(ellipsis, at + 1)) {
         if (at == cut)
             continue;
         const QStringView beginning = QStringView(text).left(at);
         const QStringView end = QStringView(text).sliced(at + 1);
         for (int other = 0; other < int(items.size()); ++other) {
-            const QString &otherName = items[other].text;
+            const QStringView otherName = items.at(other);
             if (otherName != name && otherName.size() > beginning.size() + end.size() && otherName.startsWith(beginning)
                 && otherName.endsWith(end) && !fitsWhole(metrics, other))
                 return true;
@@ -146,10 +146,10 @@ bool DistinctElision::Private::readsAsCutOfAnother(const QFontMetrics &metrics, 
 
 QString DistinctElision::Private::elide(int index)
 {
-    const QString &name = items[index].text;
+    const QStringView name = items.at(index);
     const QFontMetrics metrics(font);
     if (fitsWhole(metrics, index))
-        return name;
+        return name.toString();
     const int room = width - metrics.horizontalAdvance(ellipsis);
     if (room < 0)
         return QString(); // not even the ellipsis fits
@@ -178,7 +178,7 @@ QString DistinctElision::Private::elide(int index)
     qsizetype endToPassAny = 0; // past the ends shared with any name of the run
     qsizetype endToPass = 0;    // past those shared with a name known to be cut
     const auto take = [&](int other) {
-        const QString &otherName = items[order[other]].text;
+        const QStringView otherName = items.at(order[other]);
         if (otherName != name)
             endToPassAny = std::max(endToPassAny, commonSuffix(name, otherName) + 1);
     };
@@ -192,10 +192,10 @@ QString DistinctElision::Private::elide(int index)
             return false;
         if (s >= endToPassAny && !holdsEllipsis)
             return true;
-        const QString text = name.left(k) + ellipsis + name.right(s);
+        const QString text = name.left(k).toString() + ellipsis + name.right(s).toString();
         for (int other = left; other <= right && s < endToPassAny; ++other) {
             const int item = order[other];
-            const QString &otherName = items[item].text;
+            const QStringView otherName = items.at(item);
             const qsizetype shared = commonSuffix(name, otherName);
             if (otherName == name || shared < s)
                 continue;
@@ -240,7 +240,7 @@ QString DistinctElision::Private::elide(int index)
     // where not even the first character fits, only the end is shown.
     qsizetype k = best.value_or(balanced > 0 ? balanced : shortest);
     qsizetype s = suffixFor(k);
-    QString text = name.left(k) + ellipsis + name.right(s);
+    QString text = name.left(k).toString() + ellipsis + name.right(s).toString();
     // Widths taken a character at a time fall short where a character's
     // width depends on its neighbours (a character the font lacks widens
     // those beside it): less of the name is kept until the text fits.
@@ -249,12 +249,12 @@ QString DistinctElision::Private::elide(int index)
             s -= cutsPair(name, name.size() - s + 1) ? 2 : 1;
         else
             k -= cutsPair(name, k - 1) ? 2 : 1;
-        text = name.left(k) + ellipsis + name.right(s);
+        text = name.left(k).toString() + ellipsis + name.right(s).toString();
     }
     return text;
 }
 
-DistinctElision::DistinctElision(const std::vector<CheckListItem> &items)
+DistinctElision::DistinctElision(const PackedTexts &items)
     : d(std::make_unique<Private>(items))
 {
 }
@@ -279,7 +279,7 @@ void DistinctElision::setFont(const QFont &font, int width)
 
 const QString &DistinctElision::visibleText(int index)
 {
-    if (d->texts.size() != d->items.size())
+    if (qsizetype(d->texts.size()) != d->items.size())
         d->forgetTexts();
     std::optional<QString> &text = d->texts[index];
     if (!text)
@@ -289,7 +289,7 @@ const QString &DistinctElision::visibleText(int index)
 
 bool DistinctElision::isCut(int index)
 {
-    return visibleText(index) != d->items[index].text;
+    return visibleText(index) != d->items.at(index);
 }
 
 } // namespace varn::platform

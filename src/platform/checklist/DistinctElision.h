@@ -12,7 +12,7 @@
 
 namespace varn::platform {
 
-struct CheckListItem;
+class PackedTexts;
 
 // The text each item of a list shows in a cell of a given width, never wider
 // than the width: the whole name when it fits; otherwise its beginning and
@@ -30,7 +30,7 @@ struct CheckListItem;
 class DistinctElision
 {
 public:
-    explicit DistinctElision(const std::vector<CheckListItem> &items);
+    explicit DistinctElision(const PackedTexts &names);
     ~DistinctElision();
 
     // After any change of the items' names.

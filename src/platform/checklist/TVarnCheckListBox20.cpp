@@ -4,7 +4,6 @@
 #include "TVarnCheckListBox20.h"
 
 #include "CheckListAccessibility.h"
-#include "CheckListItem.h"
 #include "CheckListItemPainter.h"
 #include "DistinctElision.h"
 #include "TypeAhead.h"
@@ -34,9 +33,11 @@ namespace {
 constexpr int kCheckMargin = 2;
 constexpr int kTextMargin = 2;
 constexpr int kIndicatorPadding = 3;
+// Search keys built in one idle slice, about a millisecond's work.
+constexpr qsizetype kKeysPerSlice = 16384;
 const QString ellipsis = QStringLiteral("…");
 
-using varn::platform::CheckListItem;
+using varn::platform::PackedTexts;
 namespace CheckListItemPainter = varn::platform::CheckListItemPainter;
 
 // Where everything lies for the current size, item count and settings. It is
@@ -65,7 +66,7 @@ public:
     void updateElision(const Geometry &g);
     int firstColumn() const { return scrollBar->value(); }
     int indicatorSide() const;
-    bool isValid(int index) const { return index >= 0 && index < int(items.size()); }
+    bool isValid(int index) const { return index >= 0 && index < names.size(); }
 
     // The scroll bar's range and visibility follow the item count lazily:
     // adding items only asks for one sync, done when the event loop comes by.
@@ -103,12 +104,15 @@ public:
 
     TVarnCheckListBox20 *const q;
     QScrollBar *const scrollBar;
-    std::vector<CheckListItem> items;
-    varn::platform::DistinctElision elision{items};
+    PackedTexts names;
+    std::vector<bool> checks;
+    varn::platform::DistinctElision elision{names};
     int itemIndex = -1;
     int revealIndex = -1;
     bool keyboardTipShown = false;
-    varn::platform::TypeAhead typeAhead{items};
+    varn::platform::TypeAhead typeAhead{names};
+    // Builds the search keys in idle time once the list has been painted.
+    QBasicTimer keysBuilder;
     QElapsedTimer sinceTyped;
     QBasicTimer searchExpiry;
     QString preedit;
@@ -132,7 +136,7 @@ TVarnCheckListBox20::Private::Private(TVarnCheckListBox20 *owner)
 
 Geometry TVarnCheckListBox20::Private::geometry() const
 {
-    const int count = int(items.size());
+    const int count = int(names.size());
     const auto rowsFor = [this](const QRect &client) { return std::max(1, client.height() / itemHeight); };
     const auto columnsFor = [count](int rows) { return (count + rows - 1) / rows; };
 
@@ -214,7 +218,7 @@ void TVarnCheckListBox20::Private::updateKeyboardTip()
     updateElision(geometry());
     if (isValid(itemIndex) && q->hasFocus() && elision.isCut(itemIndex)) {
         const QRect cell = q->itemRect(itemIndex);
-        QToolTip::showText(q->mapToGlobal(cell.bottomLeft()), items[itemIndex].text, q, cell);
+        QToolTip::showText(q->mapToGlobal(cell.bottomLeft()), q->item(itemIndex), q, cell);
         keyboardTipShown = true;
     } else {
         hideKeyboardTip();
@@ -309,7 +313,7 @@ std::pair<qsizetype, qsizetype> TVarnCheckListBox20::Private::matchedInVisibleTe
     const auto [start, length] = typeAhead.matchedPart(index);
     if (length == 0)
         return {0, 0};
-    const QString &name = items[index].text;
+    const QStringView name = names.at(index);
     const QString &shown = elision.visibleText(index);
     if (shown == name)
         return {start, length};
@@ -340,7 +344,7 @@ void TVarnCheckListBox20::Private::relayout()
 
 std::optional<int> TVarnCheckListBox20::Private::navigationTarget(int key) const
 {
-    const int last = int(items.size()) - 1;
+    const int last = int(names.size()) - 1;
     const int rows = geometry().rows;
     int target = 0;
     switch (key) {
@@ -363,10 +367,9 @@ std::optional<int> TVarnCheckListBox20::Private::navigationTarget(int key) const
 
 void TVarnCheckListBox20::Private::paintItem(QPainter &painter, const Geometry &g, int index)
 {
-    const CheckListItem &item = items[index];
     const CheckListItemPainter::Cell cell{cellRect(g, index), q->checkWidth(), indicatorSide(), kTextMargin};
     const bool current = index == itemIndex;
-    const CheckListItemPainter::State state{item.checked, current, q->hasFocus(),
+    const CheckListItemPainter::State state{checks[size_t(index)], current, q->hasFocus(),
                                             current ? matchedInVisibleText(index) : std::pair<qsizetype, qsizetype>{}};
     CheckListItemPainter::paint(painter, q->palette(), cell, state, elision.visibleText(index));
 }
@@ -393,25 +396,31 @@ TVarnCheckListBox20::~TVarnCheckListBox20()
 
 int TVarnCheckListBox20::count() const
 {
-    return int(d->items.size());
+    return int(d->names.size());
 }
 
 QString TVarnCheckListBox20::item(int index) const
 {
-    return d->isValid(index) ? d->items[index].text : QString();
+    return itemText(index).toString();
+}
+
+QStringView TVarnCheckListBox20::itemText(int index) const
+{
+    return d->isValid(index) ? d->names.at(index) : QStringView();
 }
 
 bool TVarnCheckListBox20::checked(int index) const
 {
-    return d->isValid(index) && d->items[index].checked;
+    return d->isValid(index) && d->checks[size_t(index)];
 }
 
 void TVarnCheckListBox20::setChecked(int index, bool checked)
 {
-    if (!d->isValid(index) || d->items[index].checked == checked)
+    if (!d->isValid(index) || d->checks[size_t(index)] == checked)
         return;
-    d->items[index].checked = checked;
-    update(itemRect(index));
+    d->checks[size_t(index)] = checked;
+    if (isVisible())
+        update(itemRect(index));
     Q_EMIT checkedChanged(index, checked);
 }
 
@@ -478,8 +487,11 @@ void TVarnCheckListBox20::scrollToItem(int index)
 
 void TVarnCheckListBox20::clear()
 {
-    d->items.clear();
+    d->names.clear();
+    d->checks.clear();
     d->elision.namesChanged();
+    d->typeAhead.namesCleared();
+    d->keysBuilder.stop();
     d->endSearch();
     d->revealIndex = -1;
     d->scrollBar->setValue(0);
@@ -491,7 +503,8 @@ void TVarnCheckListBox20::clear()
 
 void TVarnCheckListBox20::addItem(const QString &text)
 {
-    d->items.push_back({text, false});
+    d->names.append(text);
+    d->checks.push_back(false);
     d->elision.namesChanged();
     d->scheduleSync();
     Q_EMIT itemsChanged();
@@ -499,9 +512,16 @@ void TVarnCheckListBox20::addItem(const QString &text)
 
 void TVarnCheckListBox20::addItems(const QStringList &texts)
 {
-    d->items.reserve(d->items.size() + size_t(texts.size()));
-    for (const QString &text : texts)
-        d->items.push_back({text, false});
+    addItems(PackedTexts(texts));
+}
+
+void TVarnCheckListBox20::addItems(PackedTexts texts)
+{
+    if (d->names.isEmpty())
+        d->names = std::move(texts);
+    else
+        d->names.append(texts);
+    d->checks.resize(size_t(d->names.size()), false);
     d->elision.namesChanged();
     d->scheduleSync();
     Q_EMIT itemsChanged();
@@ -606,6 +626,9 @@ void TVarnCheckListBox20::paintEvent(QPaintEvent *event)
         d->paintItem(painter, g, index);
     if (d->searchShown())
         d->paintSearchIndicator(painter, g);
+    // What is on screen first; the keys for typing in the time left over.
+    if (d->typeAhead.keysPending())
+        d->keysBuilder.start(0, this);
 }
 
 void TVarnCheckListBox20::resizeEvent(QResizeEvent *event)
@@ -711,6 +734,12 @@ void TVarnCheckListBox20::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == d->searchExpiry.timerId()) {
         d->endSearch();
+        return;
+    }
+    if (event->timerId() == d->keysBuilder.timerId()) {
+        d->typeAhead.buildSomeKeys(kKeysPerSlice);
+        if (!d->typeAhead.keysPending())
+            d->keysBuilder.stop();
         return;
     }
     QWidget::timerEvent(event);

@@ -4,6 +4,7 @@
 #ifndef VARN_PLATFORM_TVARNCHECKLISTBOX20_H
 #define VARN_PLATFORM_TVARNCHECKLISTBOX20_H
 
+#include "PackedTexts.h"
 #include "ScalableControl.h"
 
 #include <QColor>
@@ -19,7 +20,8 @@
 // The list toggles an item by itself in one case only: a left press inside
 // the item's check-box zone. Everything else is reported to the owner through
 // the signals below and left to it. Its layout is always left to right,
-// whatever the direction of its parent.
+// whatever the direction of its parent. The names are kept packed in one
+// buffer (PackedTexts), as a dataset hands them over.
 //
 // Typing finds an item (type-ahead): characters typed while the list has the
 // focus, or text an input method commits, move the current item to the
@@ -48,6 +50,8 @@ public:
 
     int count() const;
     Q_INVOKABLE QString item(int index) const;
+    // The item's name without a copy; valid until the items change.
+    QStringView itemText(int index) const;
     Q_INVOKABLE bool checked(int index) const;
     Q_INVOKABLE void setChecked(int index, bool checked);
     // Index of the focused item, -1 for none.
@@ -73,6 +77,9 @@ public:
     Q_INVOKABLE void addItem(const QString &text);
     // Appends several unticked items at once, with one itemsChanged.
     Q_INVOKABLE void addItems(const QStringList &texts);
+    // The same for names packed as a dataset hands them out; an empty list
+    // keeps them as they are, sharing their buffer.
+    void addItems(varn::platform::PackedTexts texts);
     // What the Space key does on an item, for a screen reader's action on
     // it: makes the item current and reports Space to the owner as the key
     // is reported (keyDown, then keyPress), so that the owner's handling of

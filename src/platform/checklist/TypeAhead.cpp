@@ -3,7 +3,11 @@
 
 #include "TypeAhead.h"
 
-#include "CheckListItem.h"
+#include "PackedTexts.h"
+#include "Pinyin.h"
+
+#include <optional>
+#include <string>
 
 namespace varn::platform {
 
@@ -34,11 +38,38 @@ qsizetype indexIgnoringAsciiCase(QStringView haystack, QStringView needle, bool 
     return -1;
 }
 
-bool keysMatch(const CheckListItem &item, QStringView wanted, bool prefixOnly)
+// The wanted text as the pinyin keys write it (lower-case ASCII), or
+// nothing when it holds a character no key has.
+std::optional<std::string> asKeyText(QStringView wanted)
 {
-    return indexIgnoringAsciiCase(item.text, wanted, prefixOnly) >= 0
-        || indexIgnoringAsciiCase(item.keys.fullPinyin, wanted, prefixOnly) >= 0
-        || indexIgnoringAsciiCase(item.keys.initials, wanted, prefixOnly) >= 0;
+    std::string key;
+    key.reserve(size_t(wanted.size()));
+    for (const QChar c : wanted) {
+        const char16_t folded = foldAscii(c.unicode());
+        if (folded >= 0x80)
+            return std::nullopt;
+        key += char(folded);
+    }
+    return key;
+}
+
+// Where wanted first lies in a name or its keys: 0 for a beginning, more
+// for a part inside, -1 for nowhere.
+qsizetype firstMatch(QStringView name, std::string_view fullPinyin, std::string_view initials, QStringView wanted,
+                     const std::optional<std::string> &wantedKey, bool prefixOnly)
+{
+    qsizetype first = indexIgnoringAsciiCase(name, wanted, prefixOnly);
+    if (first == 0 || !wantedKey)
+        return first;
+    for (const std::string_view key : {fullPinyin, initials}) {
+        const size_t at = prefixOnly ? (key.substr(0, wantedKey->size()) == *wantedKey ? 0 : std::string_view::npos)
+                                     : key.find(*wantedKey);
+        if (at != std::string_view::npos && (first < 0 || qsizetype(at) < first))
+            first = qsizetype(at);
+        if (first == 0)
+            break;
+    }
+    return first;
 }
 
 bool isOneCharacterRepeated(QStringView text)
@@ -73,25 +104,33 @@ std::pair<qsizetype, qsizetype> charactersOf(QStringView name, qsizetype from, q
 
 } // namespace
 
-TypeAhead::TypeAhead(const std::vector<CheckListItem> &items)
-    : m_items(items)
+TypeAhead::TypeAhead(const PackedTexts &names)
+    : m_names(names)
+    , m_keys(names)
 {
 }
 
-int TypeAhead::find(QStringView wanted, int start) const
+int TypeAhead::find(QStringView wanted, int start)
 {
-    const int count = int(m_items.size());
+    const int count = int(m_names.size());
     if (count == 0 || wanted.isEmpty())
         return -1;
+    m_keys.buildAll();
+    const std::optional<std::string> wantedKey = asKeyText(wanted);
     start = ((start % count) + count) % count;
-    for (const bool prefixOnly : {true, false}) {
-        for (int step = 0; step < count; ++step) {
-            const int index = (start + step) % count;
-            if (keysMatch(m_items[size_t(index)], wanted, prefixOnly))
-                return index;
-        }
+    // One round: the first beginning found ends it; until then the first
+    // part inside is remembered, and after it only beginnings are looked for.
+    int firstInside = -1;
+    for (int step = 0; step < count; ++step) {
+        const int index = (start + step) % count;
+        const qsizetype at = firstMatch(m_names.at(index), m_keys.fullPinyin(index), m_keys.initials(index), wanted,
+                                        wantedKey, firstInside >= 0);
+        if (at == 0)
+            return index;
+        if (at > 0 && firstInside < 0)
+            firstInside = index;
     }
-    return -1;
+    return firstInside;
 }
 
 int TypeAhead::type(QStringView text, int current, bool afterPause)
@@ -128,19 +167,36 @@ bool TypeAhead::isActive() const
 
 std::pair<qsizetype, qsizetype> TypeAhead::matchedPart(int index) const
 {
-    if (!isActive() || index < 0 || index >= int(m_items.size()))
+    if (!isActive() || index < 0 || index >= int(m_names.size()))
         return {0, 0};
-    const CheckListItem &item = m_items[size_t(index)];
+    const QStringView name = m_names.at(index);
+    // One item's keys, afresh: this is asked for the current item only.
+    const SearchKeys keys = searchKeysOf(name);
     const QStringView wanted = isOneCharacterRepeated(m_text) ? QStringView(m_text).left(1) : QStringView(m_text);
     for (const bool prefixOnly : {true, false}) {
-        if (const qsizetype at = indexIgnoringAsciiCase(item.text, wanted, prefixOnly); at >= 0)
+        if (const qsizetype at = indexIgnoringAsciiCase(name, wanted, prefixOnly); at >= 0)
             return {at, wanted.size()};
-        if (const qsizetype at = indexIgnoringAsciiCase(item.keys.fullPinyin, wanted, prefixOnly); at >= 0)
-            return charactersOf(item.text, at, wanted.size(), false);
-        if (const qsizetype at = indexIgnoringAsciiCase(item.keys.initials, wanted, prefixOnly); at >= 0)
-            return charactersOf(item.text, at, wanted.size(), true);
+        if (const qsizetype at = indexIgnoringAsciiCase(keys.fullPinyin, wanted, prefixOnly); at >= 0)
+            return charactersOf(name, at, wanted.size(), false);
+        if (const qsizetype at = indexIgnoringAsciiCase(keys.initials, wanted, prefixOnly); at >= 0)
+            return charactersOf(name, at, wanted.size(), true);
     }
     return {0, 0};
+}
+
+void TypeAhead::namesCleared()
+{
+    m_keys.clear();
+}
+
+bool TypeAhead::keysPending() const
+{
+    return !m_keys.isComplete();
+}
+
+void TypeAhead::buildSomeKeys(qsizetype count)
+{
+    m_keys.buildSome(count);
 }
 
 } // namespace varn::platform

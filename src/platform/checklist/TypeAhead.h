@@ -4,15 +4,16 @@
 #ifndef VARN_PLATFORM_TYPEAHEAD_H
 #define VARN_PLATFORM_TYPEAHEAD_H
 
+#include "SearchKeyIndex.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <utility>
-#include <vector>
 
 namespace varn::platform {
 
-struct CheckListItem;
+class PackedTexts;
 
 // Finding an item by typing, with the rules of Qt's own item views: typed
 // characters extend a search text, which a pause starts afresh; a new text
@@ -22,10 +23,14 @@ struct CheckListItem;
 // letter moves on. Looking goes in list order and wraps round: the first
 // item whose name, full pinyin or pinyin initials starts with the text
 // (ASCII case ignored), else the first whose keys contain it.
+//
+// The pinyin keys are built when first needed: by the first search, or a
+// slice at a time through buildSomeKeys() before it, never when the names
+// come.
 class TypeAhead
 {
 public:
-    explicit TypeAhead(const std::vector<CheckListItem> &items);
+    explicit TypeAhead(const PackedTexts &names);
 
     // Typed (or committed by an input method) text; afterPause when the
     // pause since the last character was longer than the keyboard's input
@@ -43,10 +48,18 @@ public:
     // (start, length); (0, 0) when it matches none of them.
     std::pair<qsizetype, qsizetype> matchedPart(int index) const;
 
-private:
-    int find(QStringView wanted, int start) const;
+    // After the names were cleared: the keys built so far are forgotten.
+    void namesCleared();
+    // Whether some names still lack their keys.
+    bool keysPending() const;
+    // Builds the keys of up to count more names ahead of a search.
+    void buildSomeKeys(qsizetype count);
 
-    const std::vector<CheckListItem> &m_items;
+private:
+    int find(QStringView wanted, int start);
+
+    const PackedTexts &m_names;
+    SearchKeyIndex m_keys;
     QString m_text;
 };
 

@@ -49,29 +49,23 @@ QLatin1String pinyinSyllable(char32_t codePoint)
     return QLatin1String(syllable.data(), qsizetype(syllable.size()));
 }
 
-// Two passes over the name, measuring and then writing, so each key is
-// allocated once at its exact size: a list keeps 100,000 of them.
-SearchKeys searchKeysOf(QStringView name)
+void appendSearchKeys(QStringView name, std::string &fullPinyin, std::string &initials)
 {
-    qsizetype fullLength = 0;
-    qsizetype initialsLength = 0;
-    for (const QChar unit : name) {
-        const std::string_view part = keyPartOf(unit.unicode());
-        fullLength += qsizetype(part.size());
-        initialsLength += part.empty() ? 0 : 1;
-    }
-    SearchKeys keys{QString(fullLength, Qt::Uninitialized), QString(initialsLength, Qt::Uninitialized)};
-    QChar *full = keys.fullPinyin.data();
-    QChar *initials = keys.initials.data();
     for (const QChar unit : name) {
         const std::string_view part = keyPartOf(unit.unicode());
         if (part.empty())
             continue;
-        *initials++ = QLatin1Char(part.front());
-        for (const char letter : part)
-            *full++ = QLatin1Char(letter);
+        initials += part.front();
+        fullPinyin += part;
     }
-    return keys;
+}
+
+SearchKeys searchKeysOf(QStringView name)
+{
+    std::string fullPinyin;
+    std::string initials;
+    appendSearchKeys(name, fullPinyin, initials);
+    return {QString::fromLatin1(fullPinyin), QString::fromLatin1(initials)};
 }
 
 } // namespace varn::platform

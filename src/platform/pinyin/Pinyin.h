@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string>
+
 namespace varn::platform {
 
 // The toneless pinyin syllable of a CJK Unified Ideograph (the main block or
@@ -30,6 +32,10 @@ struct SearchKeys
 // lower case; everything else is dropped, among it punctuation, Greek and
 // full-width letters, and every character outside the Basic Multilingual Plane.
 SearchKeys searchKeysOf(QStringView name);
+
+// Appends the name's full pinyin and initials, as searchKeysOf gives them,
+// to two buffers that hold the keys of many names one after another.
+void appendSearchKeys(QStringView name, std::string &fullPinyin, std::string &initials);
 
 // What one UTF-16 unit of a name adds to its full pinyin (and its first
 // letter to the initials): a Han character's syllable, an ASCII letter or
