@@ -14,7 +14,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QList>
-#include <QSet>
 #include <QStringList>
 
 #include <cstdio>
@@ -70,7 +69,7 @@ QStringList splitByRule(QString remainder)
 
 QList<bool> ticksByHash(const QStringList &names, const QString &selection)
 {
-    const QSet<QString> named = SelectionText::names(selection);
+    const SelectionText::NameSet named = SelectionText::names(selection);
     QList<bool> ticks;
     for (const QString &name : names)
         ticks.append(named.contains(name));

@@ -27,14 +27,15 @@ void TFormSelectSample::LoadItems()
 
 void TFormSelectSample::tickItemsNamedIn(const QString &selection)
 {
-    // One split and a hash lookup per item: the same ticks as splitting the
-    // selection again for every item, without its quadratic cost.
-    const QSet<QString> names = SelectionText::names(selection);
+    // One pass over the text and a hash lookup per item, with no string
+    // copied: the same ticks as splitting the selection again for every
+    // item, without its quadratic cost.
+    const SelectionText::NameSet names = SelectionText::names(selection);
     if (names.isEmpty())
         return;
     const int count = lstcbSampleDetail->count();
     for (int i = 0; i < count; ++i) {
-        if (names.contains(lstcbSampleDetail->item(i)))
+        if (names.contains(lstcbSampleDetail->itemText(i)))
             lstcbSampleDetail->setChecked(i, true);
     }
 }

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void compose();
     void split_data();
     void split();
+    void names_data();
+    void names();
     void query_data();
     void query();
 };
@@ -65,6 +67,30 @@ void SelectionTextTest::split()
     QFETCH(QString, text);
     QFETCH(QStringList, tokens);
     QCOMPARE(SelectionText::split(text), tokens);
+}
+
+void SelectionTextTest::names_data()
+{
+    split_data();
+    QStringList many;
+    for (int i = 0; i < 1000; ++i)
+        many << QStringLiteral("项目%1").arg(i);
+    QTest::newRow("a thousand") << many.join(QLatin1Char(';')) << many;
+    QTest::newRow("repeated") << "A;B;A;A" << QStringList{"A", "B"};
+}
+
+// A name is named by the text exactly when it is one of its tokens.
+void SelectionTextTest::names()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, tokens);
+
+    const SelectionText::NameSet names = SelectionText::names(text);
+    QCOMPARE(names.isEmpty(), tokens.isEmpty());
+    for (const QString &token : std::as_const(tokens))
+        QVERIFY2(names.contains(token), qPrintable(token));
+    for (const QString &other : {text + QLatin1Char(';'), QStringLiteral(";"), QStringLiteral("Z"), QStringLiteral("项目1000")})
+        QCOMPARE(names.contains(other), tokens.contains(other));
 }
 
 void SelectionTextTest::query_data()
