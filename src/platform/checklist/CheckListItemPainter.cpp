@@ -9,6 +9,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 
 namespace varn::platform {
 
@@ -62,16 +63,40 @@ QColor CheckListItemPainter::checkBoxBorder(const QPalette &palette)
     return mix(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.6);
 }
 
+const QPixmap &CheckListItemPainter::CheckBoxPixmaps::box(const QPalette &palette, int side, qreal devicePixelRatio,
+                                                          bool checked)
+{
+    if (palette.cacheKey() != m_paletteKey || side != m_side || devicePixelRatio != m_devicePixelRatio) {
+        m_paletteKey = palette.cacheKey();
+        m_side = side;
+        m_devicePixelRatio = devicePixelRatio;
+        for (const bool state : {false, true}) {
+            QPixmap &pixmap = m_boxes[state];
+            pixmap = QPixmap(QSize(side, side) * devicePixelRatio);
+            pixmap.setDevicePixelRatio(devicePixelRatio);
+            pixmap.fill(Qt::transparent);
+            QPainter boxPainter(&pixmap);
+            paintCheckBox(boxPainter, palette, QRectF(0, 0, side, side), state);
+        }
+    }
+    return m_boxes[checked];
+}
+
 void CheckListItemPainter::paint(QPainter &painter, const QPalette &palette, const Cell &cell, const State &state,
-                                 const QString &text)
+                                 const QString &text, CheckBoxPixmaps &boxes)
 {
     if (state.checked)
         painter.fillRect(cell.rect, tickedRow(palette));
 
     const QRect &r = cell.rect;
-    const QRectF box(r.left() + (cell.zoneWidth - cell.boxSide) / 2, r.top() + (r.height() - cell.boxSide) / 2,
-                     cell.boxSide, cell.boxSide);
-    paintCheckBox(painter, palette, box, state.checked);
+    const QPoint box(r.left() + (cell.zoneWidth - cell.boxSide) / 2, r.top() + (r.height() - cell.boxSide) / 2);
+    // A copy lands on whole device pixels as the drawing does only at a
+    // whole ratio and without scaling; otherwise the box is drawn in place.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ratio == std::floor(ratio) && painter.worldTransform().type() <= QTransform::TxTranslate)
+        painter.drawPixmap(box, boxes.box(palette, cell.boxSide, ratio, state.checked));
+    else
+        paintCheckBox(painter, palette, QRectF(box, QSizeF(cell.boxSide, cell.boxSide)), state.checked);
 
     const QRect textArea = r.adjusted(cell.zoneWidth, 0, 0, 0);
     const bool highlighted = state.current && state.focused;

@@ -5,6 +5,7 @@
 #define VARN_PLATFORM_CHECKLISTITEMPAINTER_H
 
 #include <QColor>
+#include <QPixmap>
 #include <QRect>
 
 #include <utility>
@@ -41,7 +42,23 @@ struct State
     std::pair<qsizetype, qsizetype> matched{0, 0};
 };
 
-void paint(QPainter &painter, const QPalette &palette, const Cell &cell, const State &state, const QString &text);
+// The two check boxes, drawn once for a palette, a side and a whole device
+// pixel ratio and copied into every cell after that: drawing one is
+// antialiased path work, copying it a blit.
+class CheckBoxPixmaps
+{
+public:
+    const QPixmap &box(const QPalette &palette, int side, qreal devicePixelRatio, bool checked);
+
+private:
+    QPixmap m_boxes[2];
+    qint64 m_paletteKey = 0;
+    int m_side = 0;
+    qreal m_devicePixelRatio = 0;
+};
+
+void paint(QPainter &painter, const QPalette &palette, const Cell &cell, const State &state, const QString &text,
+           CheckBoxPixmaps &boxes);
 
 // The colours, for whoever needs to tell them.
 QColor tickedRow(const QPalette &palette);

@@ -78,7 +78,7 @@ public:
     // whose size is not final before it is shown.
     void applyReveal();
     std::optional<int> navigationTarget(int key) const;
-    void paintItem(QPainter &painter, const Geometry &g, int index);
+    void paintItem(QPainter &painter, const Geometry &g, const CheckListItemPainter::Cell &zone, int index);
     // After the keyboard moved the current item: its whole name beside it
     // when the cell cuts it, else no tooltip of ours.
     void updateKeyboardTip();
@@ -111,6 +111,7 @@ public:
     int revealIndex = -1;
     bool keyboardTipShown = false;
     varn::platform::TypeAhead typeAhead{names};
+    CheckListItemPainter::CheckBoxPixmaps checkBoxes;
     // Builds the search keys in idle time once the list has been painted.
     QBasicTimer keysBuilder;
     QElapsedTimer sinceTyped;
@@ -365,13 +366,16 @@ std::optional<int> TVarnCheckListBox20::Private::navigationTarget(int key) const
     return std::clamp(target, 0, last);
 }
 
-void TVarnCheckListBox20::Private::paintItem(QPainter &painter, const Geometry &g, int index)
+// zone: the check-box zone and text margins every cell shares.
+void TVarnCheckListBox20::Private::paintItem(QPainter &painter, const Geometry &g, const CheckListItemPainter::Cell &zone,
+                                             int index)
 {
-    const CheckListItemPainter::Cell cell{cellRect(g, index), q->checkWidth(), indicatorSide(), kTextMargin};
+    CheckListItemPainter::Cell cell = zone;
+    cell.rect = cellRect(g, index);
     const bool current = index == itemIndex;
     const CheckListItemPainter::State state{checks[size_t(index)], current, q->hasFocus(),
                                             current ? matchedInVisibleText(index) : std::pair<qsizetype, qsizetype>{}};
-    CheckListItemPainter::paint(painter, q->palette(), cell, state, elision.visibleText(index));
+    CheckListItemPainter::paint(painter, q->palette(), cell, state, elision.visibleText(index), checkBoxes);
 }
 
 TVarnCheckListBox20::TVarnCheckListBox20(QWidget *parent)
@@ -622,8 +626,9 @@ void TVarnCheckListBox20::paintEvent(QPaintEvent *event)
     const int visibleColumns = (g.client.width() + g.cellWidth - 1) / g.cellWidth;
     const int firstIndex = d->firstColumn() * g.rows;
     const int endIndex = std::min<qint64>(count(), qint64(d->firstColumn() + visibleColumns) * g.rows);
+    const CheckListItemPainter::Cell zone{QRect(), checkWidth(), d->indicatorSide(), kTextMargin};
     for (int index = firstIndex; index < endIndex; ++index)
-        d->paintItem(painter, g, index);
+        d->paintItem(painter, g, zone, index);
     if (d->searchShown())
         d->paintSearchIndicator(painter, g);
     // What is on screen first; the keys for typing in the time left over.
