@@ -42,6 +42,27 @@ protected:
     }
 };
 
+// Collects the region of every paint event a widget receives.
+class PaintLog : public QObject
+{
+public:
+    explicit PaintLog(QRegion &painted)
+        : m_painted(painted)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion &m_painted;
+};
+
 // Where a press lands, relative to item 5 or to no item at all.
 enum class Spot { ZoneStart, ZoneEnd, PastZone, Text, BelowLastItem, Border };
 Q_DECLARE_METATYPE(Spot)
@@ -93,6 +114,9 @@ private Q_SLOTS:
     void clearThenAdd();
 
     void scrollBarAppearsAndScrolls();
+    void scrollBarSettlesAsManyItemsCome();
+    void focusRepaintsOnlyTheCurrentItem_data();
+    void focusRepaintsOnlyTheCurrentItem();
     void tooltipShowsFullText();
     void keyboardShowsTheFullNameOfACutItem_data();
     void keyboardShowsTheFullNameOfACutItem();
@@ -706,6 +730,50 @@ void TestCheckListBox::scrollBarAppearsAndScrolls()
     QTest::mouseClick(scrollBar(), Qt::LeftButton, {}, QPoint(scrollBar()->width() - 3, barHeight / 2));
     QCOMPARE(scrollBar()->value(), 1);
     QCOMPARE(list->itemAtPos(QPoint(5, 5)), kRowsWithScrollBar);
+}
+
+// Filled with many items at once, a shown list has its bar in place before
+// the event loop comes by, so that its first frame is its last.
+void TestCheckListBox::scrollBarSettlesAsManyItemsCome()
+{
+    QStringList names;
+    for (int i = 0; i < 200; ++i)
+        names << QStringLiteral("Item %1").arg(i);
+    list->addItems(names);
+    QVERIFY(scrollBar()->isVisible());
+    QCOMPARE(scrollBar()->maximum(), 10 - 4);
+}
+
+void TestCheckListBox::focusRepaintsOnlyTheCurrentItem_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::newRow("no current item") << -1;
+    QTest::newRow("a current item") << 5;
+}
+
+// Only the current item shows the focus: taking it repaints that item and
+// nothing else, so that a window that takes the focus as it opens paints
+// no second frame for it.
+void TestCheckListBox::focusRepaintsOnlyTheCurrentItem()
+{
+    QFETCH(int, current);
+
+    fill(50);
+    list->setItemIndex(current);
+    QApplication::setActiveWindow(list.get());
+    QVERIFY(QTest::qWaitForWindowActive(list.get()));
+    list->clearFocus();
+    QTRY_VERIFY(!list->hasFocus());
+    QCoreApplication::processEvents();
+    QRegion painted;
+    PaintLog log(painted);
+    list->installEventFilter(&log);
+
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(painted, current >= 0 ? QRegion(list->itemRect(current)) : QRegion());
 }
 
 void TestCheckListBox::tooltipShowsFullText()

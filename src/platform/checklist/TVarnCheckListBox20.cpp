@@ -69,7 +69,10 @@ public:
     bool isValid(int index) const { return index >= 0 && index < names.size(); }
 
     // The scroll bar's range and visibility follow the item count lazily:
-    // adding items only asks for one sync, done when the event loop comes by.
+    // adding one item after another only asks for one sync, done when the
+    // event loop comes by unless a sync came first. Adding many at once
+    // syncs at once, so that a list filled as it is shown has its bar in
+    // place for its first frame.
     void scheduleSync();
     void syncScrollBar();
     // After a change of size or settings: sync now and repaint.
@@ -511,6 +514,7 @@ void TVarnCheckListBox20::addItem(const QString &text)
     d->checks.push_back(false);
     d->elision.namesChanged();
     d->scheduleSync();
+    update();
     Q_EMIT itemsChanged();
 }
 
@@ -527,7 +531,8 @@ void TVarnCheckListBox20::addItems(PackedTexts texts)
         d->names.append(texts);
     d->checks.resize(size_t(d->names.size()), false);
     d->elision.namesChanged();
-    d->scheduleSync();
+    d->syncScrollBar();
+    update();
     Q_EMIT itemsChanged();
 }
 
@@ -594,7 +599,8 @@ bool TVarnCheckListBox20::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::LayoutRequest:
-        d->relayout();
+        if (d->syncPending)
+            d->relayout();
         return true;
     case QEvent::ToolTip: {
         const auto *help = static_cast<QHelpEvent *>(event);
@@ -756,11 +762,12 @@ void TVarnCheckListBox20::showEvent(QShowEvent *event)
     d->applyReveal();
 }
 
-void TVarnCheckListBox20::focusInEvent(QFocusEvent *event)
+void TVarnCheckListBox20::focusInEvent(QFocusEvent *)
 {
-    QWidget::focusInEvent(event);
-    // The current item looks different with the focus.
-    update();
+    // The current item looks different with the focus and nothing else
+    // does: no repaint of the whole list, as QWidget would have, so that a
+    // list that takes the focus as its window opens paints no second frame.
+    update(itemRect(d->itemIndex));
 }
 
 void TVarnCheckListBox20::focusOutEvent(QFocusEvent *event)
