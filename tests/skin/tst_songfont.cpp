@@ -30,6 +30,7 @@ private Q_SLOTS:
     void substitutesSongFaces();
     void installingTwiceChangesNothing();
     void songTextRendersWithASongFace();
+    void songFontNamesOnlyInstalledFaces();
 };
 
 void TestSongFont::substitutesSongFaces_data()
@@ -71,6 +72,25 @@ void TestSongFont::songTextRendersWithASongFace()
     song.setPixelSize(15);
     const QString resolved = QFontInfo(song).family();
     QVERIFY2(songFaces().contains(resolved.toLower()), qPrintable(resolved));
+}
+
+// The picker's font names no face the machine lacks, so that Qt never
+// searches for a stand-in of one; it renders with the first it names.
+void TestSongFont::songFontNamesOnlyInstalledFaces()
+{
+    const QStringList installed = QFontDatabase::families();
+    const bool anyInstalled = std::any_of(installed.cbegin(), installed.cend(), [](const QString &family) {
+        return songFaces().contains(family.toLower());
+    });
+    if (!anyInstalled)
+        QSKIP("No Song face is installed (fonts-arphic-uming)");
+
+    const QFont font = songFont(15);
+    QCOMPARE(font.pixelSize(), 15);
+    QVERIFY(!font.families().isEmpty());
+    for (const QString &family : font.families())
+        QVERIFY2(installed.contains(family, Qt::CaseInsensitive), qPrintable(family));
+    QCOMPARE(QFontInfo(font).family().toLower(), font.families().constFirst().toLower());
 }
 
 QTEST_MAIN(TestSongFont)

@@ -5,6 +5,7 @@
 
 #include "OwnedString.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace varn::platform {
@@ -22,8 +23,18 @@ QStringList songFaces()
 
 QFont songFont(int pixelSize)
 {
+    // Named in order, but only the faces this machine has: each face that
+    // is named and missing costs Qt a search of every font for a stand-in,
+    // on top of the one search for the fallbacks of the face it finds.
+    const QStringList named = ownedStrings({u"宋体", u"SimSun"}) + songFaces();
+    const QStringList installed = QFontDatabase::families();
+    QStringList present;
+    for (const QString &face : named) {
+        if (installed.contains(face, Qt::CaseInsensitive))
+            present.append(face);
+    }
     QFont font;
-    font.setFamilies(ownedStrings({u"宋体", u"SimSun"}) + songFaces());
+    font.setFamilies(present.isEmpty() ? named : present);
     font.setPixelSize(pixelSize);
     return font;
 }

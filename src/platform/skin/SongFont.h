@@ -9,9 +9,10 @@
 namespace varn::platform {
 
 // The Windows Song face "宋体" at a pixel height, falling back to the
-// Song-style CJK faces found on Linux, so text in it renders as Chinese. It
-// changes nothing process-wide: a plug-in that is unloaded leaves no
-// substitution behind.
+// Song-style CJK faces found on Linux, so text in it renders as Chinese: of
+// those faces, the ones installed (all of them where none is). It changes
+// nothing process-wide: a plug-in that is unloaded leaves no substitution
+// behind.
 QFont songFont(int pixelSize);
 
 // Maps the Windows Song face names "宋体" and "SimSun" to those faces for the
