@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <optional>
+#include <vector>
 
 using namespace varn::platform;
 
@@ -143,6 +144,7 @@ private Q_SLOTS:
     void releasing_data();
     void releasing();
     void diagnosticsTellTheWholeLookup();
+    void oneScanServesSeveralServices();
     void diagnosticsAreOffByDefault();
     void failedLookupNamesTheSkippedEntries();
 
@@ -494,6 +496,27 @@ void ServicesTest::diagnosticsTellTheWholeLookup()
                               QStringLiteral("Varn.Common.NoSuchMember failed: Varn.Common has no member \"NoSuchMember\""),
                               QStringLiteral("released \"Varn.Common\"")}));
     }
+}
+
+// A picker's four services come from one look through the directories:
+// each is listed once, however many services it serves.
+void ServicesTest::oneScanServesSeveralServices()
+{
+    const QString recording = recordingDirectory();
+    const ScopedServicePath path(QStringLiteral("/no/such/folder:") + recording);
+    const QStringList progIds{QStringLiteral("Varn.BaseInfo"), QStringLiteral("Varn.Common"), QStringLiteral("Varn.DataCtrl"),
+                              QStringLiteral("Varn.Settings")};
+    const ServicesDiagnostics diagnostics;
+    ServiceLocator::ProviderScan scan;
+    std::vector<ServiceReference> references;
+    for (const QString &progId : progIds)
+        references.push_back(ServiceReference::create(progId, scan));
+
+    for (const ServiceReference &reference : references)
+        QVERIFY(!reference.isEmpty());
+    const QStringList lines = ServicesDiagnostics::lines();
+    QCOMPARE(lines.filter(QStringLiteral("scanning ")), QStringList{QStringLiteral("scanning ") + recording});
+    QCOMPARE(lines.filter(QStringLiteral(" is served by ")).size(), progIds.size());
 }
 
 void ServicesTest::diagnosticsAreOffByDefault()

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
@@ -67,34 +68,6 @@ QList<SearchEntry> searchEntries()
     return entries;
 }
 
-QString findProvider(const QString &progId, QList<SearchEntry> &entries)
-{
-    qCDebug(lcServices, "looking for a provider of \"%s\"", qUtf8Printable(progId));
-    for (SearchEntry &entry : entries) {
-        if (!entry.skipped.isEmpty()) {
-            qCDebug(lcServices, "skipped \"%s\": %s", qUtf8Printable(entry.directory), qUtf8Printable(entry.skipped));
-            continue;
-        }
-        if (!QFileInfo(entry.directory).isDir()) {
-            entry.skipped = QStringLiteral("no such directory");
-            qCDebug(lcServices, "skipped \"%s\": %s", qUtf8Printable(entry.directory), qUtf8Printable(entry.skipped));
-            continue;
-        }
-        qCDebug(lcServices, "scanning %s", qUtf8Printable(entry.directory));
-        const QFileInfoList files = QDir(entry.directory).entryInfoList(QDir::Files, QDir::Name);
-        for (const QFileInfo &file : files) {
-            if (!QLibrary::isLibrary(file.fileName()))
-                continue;
-            QPluginLoader loader(file.absoluteFilePath());
-            if (namesProgId(loader.metaData(), progId)) {
-                qCDebug(lcServices, "\"%s\" is served by %s", qUtf8Printable(progId), qUtf8Printable(file.absoluteFilePath()));
-                return file.absoluteFilePath();
-            }
-        }
-    }
-    return {};
-}
-
 // "looked in /a, /b; skipped "services": not an absolute path"
 QString describe(const QList<SearchEntry> &entries)
 {
@@ -112,6 +85,67 @@ QString describe(const QList<SearchEntry> &entries)
 
 } // namespace
 
+class ServiceLocator::ProviderScan::Private
+{
+public:
+    struct Provider
+    {
+        QString path;
+        QJsonObject metaData;
+    };
+
+    // The providers of an entry in name order, read the first time it is asked for.
+    const QList<Provider> &providersOf(SearchEntry &entry);
+
+    QList<SearchEntry> entries = searchEntries();
+    QHash<QString, QList<Provider>> scanned;
+};
+
+const QList<ServiceLocator::ProviderScan::Private::Provider> &
+ServiceLocator::ProviderScan::Private::providersOf(SearchEntry &entry)
+{
+    if (const auto found = scanned.constFind(entry.directory); found != scanned.cend())
+        return *found;
+    QList<Provider> &providers = scanned[entry.directory];
+    if (!QFileInfo(entry.directory).isDir()) {
+        entry.skipped = QStringLiteral("no such directory");
+        return providers;
+    }
+    qCDebug(lcServices, "scanning %s", qUtf8Printable(entry.directory));
+    const QFileInfoList files = QDir(entry.directory).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo &file : files) {
+        if (QLibrary::isLibrary(file.fileName()))
+            providers.append({file.absoluteFilePath(), QPluginLoader(file.absoluteFilePath()).metaData()});
+    }
+    return providers;
+}
+
+ServiceLocator::ProviderScan::ProviderScan()
+    : d(std::make_unique<Private>())
+{
+}
+
+ServiceLocator::ProviderScan::~ProviderScan() = default;
+
+QString ServiceLocator::ProviderScan::providerOf(const QString &progId)
+{
+    qCDebug(lcServices, "looking for a provider of \"%s\"", qUtf8Printable(progId));
+    for (SearchEntry &entry : d->entries) {
+        if (entry.skipped.isEmpty()) {
+            for (const Private::Provider &provider : d->providersOf(entry)) {
+                if (namesProgId(provider.metaData, progId)) {
+                    qCDebug(lcServices, "\"%s\" is served by %s", qUtf8Printable(progId), qUtf8Printable(provider.path));
+                    return provider.path;
+                }
+            }
+        }
+        if (!entry.skipped.isEmpty())
+            qCDebug(lcServices, "skipped \"%s\": %s", qUtf8Printable(entry.directory), qUtf8Printable(entry.skipped));
+    }
+    return {};
+}
+
+
 QStringList ServiceLocator::searchPath()
 {
     QStringList directories;
@@ -122,16 +156,20 @@ QStringList ServiceLocator::searchPath()
     return directories;
 }
 
-std::unique_ptr<QObject> ServiceLocator::createService(const QString &progId)
+QString ServiceLocator::ProviderScan::description() const
+{
+    return describe(d->entries);
+}
+
+std::unique_ptr<QObject> ServiceLocator::createService(const QString &progId, ProviderScan &scan)
 {
     // Whatever goes wrong, the message starts with the service it was for.
     const auto failure = [&progId](const QString &why) {
         return EOleError(QStringLiteral("%1 could not be created: %2").arg(progId, why));
     };
-    QList<SearchEntry> entries = searchEntries();
-    const QString path = findProvider(progId, entries);
+    const QString path = scan.providerOf(progId);
     if (path.isEmpty())
-        throw failure(QStringLiteral("no service provider offers it (%1)").arg(describe(entries)));
+        throw failure(QStringLiteral("no service provider offers it (%1)").arg(scan.description()));
     // The loader is not unloaded afterwards: services it created may still live.
     QPluginLoader loader(path);
     QObject *root = loader.instance();

@@ -23,11 +23,31 @@ namespace ServiceLocator {
 // The directories looked in, in order.
 QStringList searchPath();
 
-// A new service object owned by the caller. Throws EOleError saying
-// "<progId> could not be created: " and why: no provider names it (with the
-// directories looked in and those skipped, and why), the chosen one does
-// not load, throws or answers no service.
-std::unique_ptr<QObject> createService(const QString &progId);
+// One look through the directories for several services: each directory
+// is listed and each provider's metadata read once, the first time a
+// service needs it, whatever number of services are created through it.
+class ProviderScan
+{
+public:
+    ProviderScan();
+    ~ProviderScan();
+
+    // The provider that serves progId, the first in order; empty for none.
+    QString providerOf(const QString &progId);
+    // After a look that found nothing: "looked in /a, /b; skipped \"c\":
+    // not an absolute path".
+    QString description() const;
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+// A new service object owned by the caller, from the provider the scan
+// finds. Throws EOleError saying "<progId> could not be created: " and why:
+// no provider names it (with the directories looked in and those skipped,
+// and why), the chosen one does not load, throws or answers no service.
+std::unique_ptr<QObject> createService(const QString &progId, ProviderScan &scan);
 
 }
 

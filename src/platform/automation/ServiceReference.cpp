@@ -22,9 +22,15 @@ ServiceReference &ServiceReference::operator=(ServiceReference &&other) noexcept
 
 ServiceReference ServiceReference::create(const QString &progId)
 {
+    ServiceLocator::ProviderScan scan;
+    return create(progId, scan);
+}
+
+ServiceReference ServiceReference::create(const QString &progId, ServiceLocator::ProviderScan &scan)
+{
     ServiceReference reference;
     try {
-        reference.m_object = ServiceLocator::createService(progId);
+        reference.m_object = ServiceLocator::createService(progId, scan);
     } catch (const EOleError &e) {
         qCDebug(lcServices, "could not create \"%s\": %s", qUtf8Printable(progId), qUtf8Printable(e.message()));
         throw;

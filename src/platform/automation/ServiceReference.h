@@ -4,6 +4,8 @@
 #ifndef VARN_PLATFORM_SERVICEREFERENCE_H
 #define VARN_PLATFORM_SERVICEREFERENCE_H
 
+#include "ServiceLocator.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -27,6 +29,8 @@ public:
 
     // Creates the service through its provider. Throws EOleError naming progId.
     static ServiceReference create(const QString &progId);
+    // The same, through a look for providers that other services share.
+    static ServiceReference create(const QString &progId, ServiceLocator::ProviderScan &scan);
     // An empty reference that stands for progId: a member called on it fails
     // with "Cannot call <progId>.<member>: " followed by whyEmpty.
     static ServiceReference notCreated(const QString &progId, const QString &whyEmpty);

@@ -27,9 +27,11 @@ HostService::HostService(const char *progId)
 
 void HostService::createInOrder(std::initializer_list<HostService *> services)
 {
+    // One look through the provider directories for all of them.
+    ServiceLocator::ProviderScan scan;
     for (auto service = services.begin(); service != services.end(); ++service) {
         try {
-            (*service)->m_reference = ServiceReference::create((*service)->m_progId);
+            (*service)->m_reference = ServiceReference::create((*service)->m_progId, scan);
         } catch (...) {
             // The services left empty tell whoever calls them what stopped
             // their creation.
