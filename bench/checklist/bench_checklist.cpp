@@ -120,11 +120,39 @@ void CheckListTypeAheadKey(benchmark::State &state)
     }
 }
 
+// The first key typed into a list just filled with 100,000 items, before
+// the list was ever idle, so that no search key is built yet: the keys of
+// every item, the worst-case search and the repaint (the list's first paint
+// after the fill, too).
+void CheckListFirstTypedKey(benchmark::State &state)
+{
+    const QStringList names = examinationNames(int(state.range(0)));
+    TVarnCheckListBox20 list;
+    list.resize(kListSize);
+    list.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.clear();
+        list.addItems(names);
+        state.ResumeTiming();
+
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        QCoreApplication::sendEvent(&list, &press);
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&list, &escape);
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(CheckListLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListWidgetLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckListPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckListPaintCutNames)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckListTypeAheadKey)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckListFirstTypedKey)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,7 +3,10 @@
 
 // The picker's list loading and composing at 1,000 to 100,000 items,
 // against decoding the packet alone and against the QListWidget a Qt
-// developer would write first.
+// developer would write first; a kept picker's show to its first painted
+// frame, against a bare QListView dialog, and with names that every cell
+// cuts; the frames a new picker paints as it opens.
+#include "FrameCounter.h"
 #include "RecordingControl.h"
 #include "SelectSample.h"
 #include "SelectionText.h"
@@ -16,8 +19,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QListView>
 #include <QListWidget>
 #include <QSet>
+#include <QStringListModel>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
 
 #include <map>
 #include <vector>
@@ -33,22 +41,41 @@ struct Sample {
     QString initialText;
 };
 
-// Rows of eight-character names; the selection text names every tenth.
-const Sample &sampleOf(int rows)
+enum class Names {
+    Short,          // 检验项目000123号, which every cell shows whole
+    Long,           // 检查项目-0000123-胸部正位片加侧位片, cut in every cell and alike but for the middle
+    LongRenumbered, // the same from 1 on: other names at every index
+};
+
+QString nameOf(Names names, int i)
 {
-    static std::map<int, Sample> samples;
-    auto found = samples.find(rows);
+    switch (names) {
+    case Names::Short:
+        return QStringLiteral("检验项目%1号").arg(i, 6, 10, QLatin1Char('0'));
+    case Names::Long:
+        return QStringLiteral("检查项目-%1-胸部正位片加侧位片").arg(i, 7, 10, QLatin1Char('0'));
+    case Names::LongRenumbered:
+        return nameOf(Names::Long, i + 1);
+    }
+    return {};
+}
+
+// Rows of names; the selection text names every tenth.
+const Sample &sampleOf(int rows, Names names = Names::Short)
+{
+    static std::map<std::pair<int, Names>, Sample> samples;
+    auto found = samples.find({rows, names});
     if (found != samples.end())
         return found->second;
     DataPacketWriter writer({QStringLiteral("ExamName"), QStringLiteral("OrderNo")});
     QStringList named;
     for (int i = 0; i < rows; ++i) {
-        const QString name = QStringLiteral("检验项目%1号").arg(i, 6, 10, QLatin1Char('0'));
+        const QString name = nameOf(names, i);
         writer.addRow({name, i});
         if (i % 10 == 0)
             named.append(name);
     }
-    return samples.emplace(rows, Sample{writer.finish(), named.join(QLatin1Char(';'))}).first->second;
+    return samples.emplace(std::pair(rows, names), Sample{writer.finish(), named.join(QLatin1Char(';'))}).first->second;
 }
 
 TFormSelectSample &dialogFor(const Sample &sample)
@@ -112,6 +139,100 @@ void BM_ComposeHalfTicked(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Hides a shown window and lets it settle, as a picker closed by its user.
+void hideAndSettle(QWidget &window)
+{
+    window.close();
+    QCoreApplication::processEvents();
+}
+
+// Times showing a kept window to its first painted frame; between shows
+// it is closed and prepare() runs, untimed.
+template<typename Show, typename Prepare>
+void timeShows(benchmark::State &state, QWidget &window, Show show, Prepare prepare)
+{
+    FrameCounter frames(&window);
+    for (auto _ : state) {
+        state.PauseTiming();
+        hideAndSettle(window);
+        prepare();
+        state.ResumeTiming();
+
+        show();
+        if (!frames.waitForFrame()) {
+            state.SkipWithError("no frame painted");
+            break;
+        }
+    }
+    hideAndSettle(window);
+}
+
+// A kept picker shown again with the items of its instrument; with the
+// two lists in turn, so that for different lists nothing the last show
+// worked out for its names is of use.
+void showKept(benchmark::State &state, const Sample &first, const Sample &second)
+{
+    TFormSelectSample &dialog = dialogFor(first);
+    bool even = true;
+    timeShows(state, dialog, [&] { dialog.showModeless(); }, [&] {
+        recordingControl()->reset();
+        recordingControl()->setPacket((even ? first : second).packet);
+        even = !even;
+    });
+}
+
+void BM_KeptPickerShow(benchmark::State &state)
+{
+    const Sample &sample = sampleOf(int(state.range(0)));
+    showKept(state, sample, sample);
+}
+
+// The same with two lists of names that every cell cuts.
+void BM_KeptPickerShowLongNames(benchmark::State &state)
+{
+    showKept(state, sampleOf(int(state.range(0)), Names::Long), sampleOf(int(state.range(0)), Names::LongRenumbered));
+}
+
+// The same with short names, also a different list each time.
+void BM_KeptPickerShowShortNames(benchmark::State &state)
+{
+    showKept(state, sampleOf(int(state.range(0))), sampleOf(int(state.range(0)) - 1));
+}
+
+// A dialog with nothing but a QListView of the same names, kept and shown again.
+void BM_QListViewDialogShow(benchmark::State &state)
+{
+    QStringList names;
+    for (int i = 0; i < state.range(0); ++i)
+        names.append(nameOf(Names::Short, i));
+    QStringListModel model(names);
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *view = new QListView;
+    view->setModel(&model);
+    layout->addWidget(view);
+    dialog.resize(630, 433);
+    timeShows(state, dialog, [&] { dialog.show(); }, [] {});
+}
+
+// A new picker opened as the host opens it, and the frames it paints until
+// it is idle: one is all it needs. Its time says nothing.
+void BM_FramesOnOpen(benchmark::State &state)
+{
+    recordingControl()->setPacket(sampleOf(int(state.range(0))).packet);
+    int frames = 0;
+    for (auto _ : state) {
+        TFormSelectSample dialog;
+        FrameCounter counter(&dialog);
+        dialog.showModeless();
+        counter.waitForFrame();
+        FrameCounter::runEventLoopFor(500);
+        frames += counter.frames();
+        hideAndSettle(dialog);
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+
 const std::vector<int64_t> sizes{1000, 10000, 100000};
 
 } // namespace
@@ -120,11 +241,21 @@ BENCHMARK(BM_LoadItems)->ArgsProduct({sizes})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodePacketOnly)->ArgsProduct({sizes})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QListWidgetPeer)->ArgsProduct({sizes})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeHalfTicked)->ArgsProduct({sizes})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeptPickerShow)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QListViewDialogShow)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeptPickerShowShortNames)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeptPickerShowLongNames)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramesOnOpen)->Arg(500)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise, on a screen of the design width.
+    QTemporaryFile screen;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screen.open()) {
+        screen.write(R"({ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 } ] })");
+        screen.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    }
     qputenv("VARN_SERVICE_PATH", VARN_RECORDING_PROVIDER_DIR);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
+// SPDX-License-Identifier: MIT
+
+// The peak memory of one show of 100,000 items, the picker's against a
+// window with a checkable QListWidget that decodes the same packet and is
+// filled from it, each to its first painted frame. A process has one peak
+// only: run each benchmark in a process of its own (see the README).
+#include "FrameCounter.h"
+#include "PeakMemory.h"
+#include "RecordingControl.h"
+#include "SelectSample.h"
+
+#include "TClientDataSet.h"
+
+#include <varn/datapacketwriter.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QSet>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+using namespace varn::platform;
+using varn::DataPacketWriter;
+
+namespace {
+
+constexpr int kItems = 100000;
+
+struct Sample {
+    QByteArray packet;
+    QString initialText;
+};
+
+// Names as bench_picker's; the selection text names every tenth.
+Sample sample()
+{
+    DataPacketWriter writer({QStringLiteral("ExamName"), QStringLiteral("OrderNo")});
+    QStringList named;
+    for (int i = 0; i < kItems; ++i) {
+        const QString name = QStringLiteral("检验项目%1号").arg(i, 6, 10, QLatin1Char('0'));
+        writer.addRow({name, i});
+        if (i % 10 == 0)
+            named.append(name);
+    }
+    return {writer.finish(), named.join(QLatin1Char(';'))};
+}
+
+void reportPeak(benchmark::State &state, qint64 before)
+{
+    const qint64 peak = peakResidentBytes();
+    state.counters["peak_MiB"] = double(peak) / (1024 * 1024);
+    state.counters["show_MiB"] = double(peak - before) / (1024 * 1024);
+}
+
+void PickerShow(benchmark::State &state)
+{
+    const Sample items = sample();
+    recordingControl()->setPacket(items.packet);
+    const qint64 before = peakResidentBytes();
+    for (auto _ : state) {
+        TFormSelectSample dialog;
+        dialog.setInitialText(items.initialText);
+        FrameCounter frames(&dialog);
+        dialog.showModeless();
+        if (!frames.waitForFrame())
+            state.SkipWithError("no frame painted");
+        reportPeak(state, before);
+    }
+}
+
+void ListWidgetShow(benchmark::State &state)
+{
+    const Sample items = sample();
+    const qint64 before = peakResidentBytes();
+    for (auto _ : state) {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *list = new QListWidget;
+        layout->addWidget(list);
+        window.resize(630, 433);
+        TClientDataSet dataset;
+        dataset.loadFromPacket(items.packet);
+        const int examName = dataset.fieldByName(QStringLiteral("ExamName"));
+        const QStringList tokens = items.initialText.split(QLatin1Char(';'));
+        const QSet<QString> named(tokens.cbegin(), tokens.cend());
+        for (dataset.first(); !dataset.eof(); dataset.next()) {
+            auto *item = new QListWidgetItem(dataset.asText(examName), list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(named.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
+        }
+        FrameCounter frames(&window);
+        window.show();
+        if (!frames.waitForFrame())
+            state.SkipWithError("no frame painted");
+        reportPeak(state, before);
+    }
+}
+
+} // namespace
+
+BENCHMARK(PickerShow)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListWidgetShow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QTemporaryFile screen;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screen.open()) {
+        screen.write(R"({ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 } ] })");
+        screen.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    }
+    qputenv("VARN_SERVICE_PATH", VARN_RECORDING_PROVIDER_DIR);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (benchmark::RunSpecifiedBenchmarks() > 1) {
+        std::fprintf(stderr, "More than one benchmark ran in this process: only the first one's peak tells anything.\n");
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
