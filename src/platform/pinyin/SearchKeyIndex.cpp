@@ -36,8 +36,17 @@ void SearchKeyIndex::buildSome(qsizetype count)
     const qsizetype end = std::min(m_names.size(), first + std::max<qsizetype>(count, 0));
     if (first >= end)
         return;
-    m_fullPinyinEnds.reserve(size_t(m_names.size()));
-    m_initialsEnds.reserve(size_t(m_names.size()));
+    if (first == 0) {
+        // Room for what a list of Han names needs, a few letters a character,
+        // so that the keys are seldom moved as they grow.
+        size_t units = 0;
+        for (qsizetype index = 0; index < m_names.size(); ++index)
+            units += size_t(m_names.at(index).size());
+        m_fullPinyin.reserve(3 * units);
+        m_initials.reserve(units);
+        m_fullPinyinEnds.reserve(size_t(m_names.size()));
+        m_initialsEnds.reserve(size_t(m_names.size()));
+    }
     for (qsizetype index = first; index < end; ++index) {
         appendSearchKeys(m_names.at(index), m_fullPinyin, m_initials);
         m_fullPinyinEnds.push_back(m_fullPinyin.size());
