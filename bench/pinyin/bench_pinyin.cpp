@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-// Building the search keys of every item, as filling the check list does, for
-// 100,000 names: the synthetic names bench_picker loads and the sample
-// database's real names repeated. The peer is ICU's Han-Latin run per name,
-// which the compiled-in table replaces.
+// Building the search keys of every item, as the check list does at the
+// first typed key, for 100,000 names: the synthetic names bench_picker loads
+// and the sample database's real names repeated. The peer is ICU's
+// Han-Latin run per name, which the compiled-in table replaces.
 #include "SampleDatabase.h"
 
-#include "Pinyin.h"
+#include "PackedTexts.h"
+#include "SearchKeyIndex.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,11 +21,10 @@
 #include <unicode/uclean.h>
 
 #include <memory>
-#include <vector>
 
 using varn::hostfamily::SampleDatabase;
-using varn::platform::SearchKeys;
-using varn::platform::searchKeysOf;
+using varn::platform::PackedTexts;
+using varn::platform::SearchKeyIndex;
 
 namespace {
 
@@ -71,15 +71,13 @@ const QStringList &sampleNames()
     return names;
 }
 
-void BM_SearchKeys(benchmark::State &state, const QStringList &(*names)())
+void BM_SearchKeyIndex(benchmark::State &state, const QStringList &(*names)())
 {
-    const QStringList &list = names();
+    const PackedTexts list(names());
     for (auto _ : state) {
-        std::vector<SearchKeys> keys;
-        keys.reserve(size_t(list.size()));
-        for (const QString &name : list)
-            keys.push_back(searchKeysOf(name));
-        benchmark::DoNotOptimize(keys.data());
+        SearchKeyIndex keys(list);
+        keys.buildAll();
+        benchmark::DoNotOptimize(keys.fullPinyin(list.size() - 1).data());
     }
     state.SetItemsProcessed(state.iterations() * list.size());
 }
@@ -107,8 +105,8 @@ void BM_IcuHanLatinPeer(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_SearchKeys, synthetic, syntheticNames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchKeys, sampleDatabase, sampleNames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchKeyIndex, synthetic, syntheticNames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchKeyIndex, sampleDatabase, sampleNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IcuHanLatinPeer)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
