@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <utility>
+
 using namespace varn::platform;
 
 namespace {
@@ -23,6 +25,9 @@ private Q_SLOTS:
     void visibleTexts_data();
     void visibleTexts();
     void followsTheNamesAndTheWidth();
+    void sameTextsAtOnceOrOneByOne_data();
+    void sameTextsAtOnceOrOneByOne();
+    void refillWithOtherNamesKeepsNoOldText();
 };
 
 void TestDistinctElision::visibleTexts_data()
@@ -130,6 +135,68 @@ void TestDistinctElision::followsTheNamesAndTheWidth()
     elision.setFont(font, metrics.horizontalAdvance(QStringLiteral("平均红细胞血")));
     QVERIFY(elision.visibleText(0).endsWith(QStringLiteral("含量")));
     QVERIFY(elision.visibleText(1).endsWith(QStringLiteral("浓度")));
+}
+
+void TestDistinctElision::sameTextsAtOnceOrOneByOne_data()
+{
+    visibleTexts_data();
+}
+
+// A paint works out the texts of all its cells at once: each the text it
+// has when asked for alone.
+void TestDistinctElision::sameTextsAtOnceOrOneByOne()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, room);
+
+    const PackedTexts items(names);
+    QFont font;
+    font.setPixelSize(15);
+    const int width = QFontMetrics(font).horizontalAdvance(room);
+    DistinctElision atOnce(items);
+    atOnce.setFont(font, width);
+    atOnce.prepare(0, items.size());
+    for (int i = 0; i < names.size(); ++i) {
+        DistinctElision alone(items);
+        alone.setFont(font, width);
+        QCOMPARE(atOnce.visibleText(i), alone.visibleText(i));
+    }
+}
+
+// A list cleared and filled again keeps the texts worked out before only
+// for the same names; other names get texts of their own.
+void TestDistinctElision::refillWithOtherNamesKeepsNoOldText()
+{
+    const QStringList first{QStringLiteral("平均红细胞血红蛋白含量"), QStringLiteral("平均红细胞血红蛋白浓度")};
+    const QStringList second{QStringLiteral("平均红细胞血红蛋白含量"), QStringLiteral("平均红细胞体积分布宽度")};
+    QFont font;
+    font.setPixelSize(15);
+    const int width = QFontMetrics(font).horizontalAdvance(QStringLiteral("平均红细胞血"));
+    const auto textsOf = [&](DistinctElision &elision, qsizetype count) {
+        QStringList texts;
+        for (int i = 0; i < count; ++i)
+            texts << elision.visibleText(i);
+        return texts;
+    };
+    PackedTexts fresh(second);
+    DistinctElision freshElision(fresh);
+    freshElision.setFont(font, width);
+
+    PackedTexts items(first);
+    DistinctElision elision(items);
+    elision.setFont(font, width);
+    const QStringList firstTexts = textsOf(elision, items.size());
+
+    elision.namesCleared(std::exchange(items, PackedTexts()));
+    for (const QString &name : second)
+        items.append(name);
+    elision.namesChanged();
+    QCOMPARE(textsOf(elision, items.size()), textsOf(freshElision, fresh.size()));
+    QVERIFY(textsOf(elision, items.size()) != firstTexts);
+
+    elision.namesCleared(std::exchange(items, PackedTexts(second)));
+    elision.namesChanged();
+    QCOMPARE(textsOf(elision, items.size()), textsOf(freshElision, fresh.size()));
 }
 
 QTEST_MAIN(TestDistinctElision)

@@ -6,10 +6,12 @@
 #include "PackedTexts.h"
 
 #include <QFontMetrics>
+#include <QHash>
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace varn::platform {
 
@@ -17,23 +19,8 @@ namespace {
 
 const QString ellipsis = QStringLiteral("…");
 
-qsizetype commonPrefix(QStringView a, QStringView b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    qsizetype i = 0;
-    while (i < n && a[i] == b[i])
-        ++i;
-    return i;
-}
-
-qsizetype commonSuffix(QStringView a, QStringView b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    qsizetype i = 0;
-    while (i < n && a[a.size() - 1 - i] == b[b.size() - 1 - i])
-        ++i;
-    return i;
-}
+// Texts kept at the most; a list scrolled through from end to end starts afresh.
+constexpr qsizetype kMaxKeptTexts = 4096;
 
 // Cut points that would split a surrogate pair are no cut points.
 bool cutsPair(QStringView name, qsizetype at)
@@ -65,77 +52,207 @@ std::vector<int> runningWidths(const QFontMetrics &metrics, QStringView name, in
     return widths;
 }
 
+// The units of a name from its beginning, or from its end.
+char16_t unitAt(QStringView name, qsizetype depth, bool fromTheEnd)
+{
+    return name[fromTheEnd ? name.size() - 1 - depth : depth].unicode();
+}
+
+// The beginnings (or ends) of the names being cut, as a tree of their code
+// units: walking another name down it finds how far it goes along them.
+class UnitTrie
+{
+public:
+    explicit UnitTrie(bool fromTheEnd)
+        : m_fromTheEnd(fromTheEnd)
+    {
+        m_nodes.push_back({});
+    }
+
+    // Adds the first (or last) length units of name.
+    void insert(QStringView name, qsizetype length)
+    {
+        int node = 0;
+        for (qsizetype depth = 0; depth < length; ++depth) {
+            const char16_t unit = unitAt(name, depth, m_fromTheEnd);
+            int child = childOf(node, unit);
+            if (child < 0) {
+                child = int(m_nodes.size());
+                m_nodes.push_back({unit, int(depth + 1), -1, m_nodes[node].firstChild, name});
+                m_nodes[node].firstChild = child;
+            }
+            node = child;
+        }
+    }
+
+    // The deepest node the name's units lead to.
+    int walk(QStringView name) const
+    {
+        int node = 0;
+        for (qsizetype depth = 0; depth < name.size(); ++depth) {
+            const int child = childOf(node, unitAt(name, depth, m_fromTheEnd));
+            if (child < 0)
+                break;
+            node = child;
+        }
+        return node;
+    }
+
+    // How many units a name leading to node shares with name: the depth
+    // where name leaves the path to node, or the node's depth.
+    qsizetype shared(int node, QStringView name) const
+    {
+        const Node &n = m_nodes[node];
+        const qsizetype depth = std::min<qsizetype>(n.depth, name.size());
+        qsizetype i = 0;
+        while (i < depth && unitAt(name, i, m_fromTheEnd) == unitAt(n.through, i, m_fromTheEnd))
+            ++i;
+        return i;
+    }
+
+private:
+    struct Node
+    {
+        char16_t unit = 0;
+        int depth = 0;
+        int firstChild = -1;
+        int nextSibling = -1;
+        QStringView through; // a name whose units lead here
+    };
+
+    int childOf(int node, char16_t unit) const
+    {
+        for (int child = m_nodes[node].firstChild; child >= 0; child = m_nodes[child].nextSibling) {
+            if (m_nodes[child].unit == unit)
+                return child;
+        }
+        return -1;
+    }
+
+    bool m_fromTheEnd;
+    std::vector<Node> m_nodes;
+};
+
 } // namespace
 
 class DistinctElision::Private
 {
 public:
-    explicit Private(const PackedTexts &listItems)
-        : items(listItems)
+    explicit Private(const PackedTexts &listNames)
+        : names(listNames)
     {
     }
 
-    void forgetTexts()
+    // A name that does not fit whole, and what its cut needs to know.
+    struct Cut
     {
-        texts.assign(size_t(items.size()), std::nullopt);
-        wholeFits.assign(size_t(items.size()), std::nullopt);
-    }
-    void ensureOrder();
-    bool fitsWhole(const QFontMetrics &metrics, int index);
-    bool readsAsCutOfAnother(const QFontMetrics &metrics, const QString &text, qsizetype cut, int index);
-    QString elide(int index);
+        qsizetype index;
+        QStringView name;
+        std::vector<int> prefixWidths;
+        std::vector<int> suffixWidths;
+        // The longest end that fits beside a beginning of k characters.
+        qsizetype suffixFor(qsizetype k, int room) const;
+        // passEnd[k]: an end must be longer than this many characters to
+        // tell the name apart from every other cut name that starts with
+        // its first k characters.
+        std::vector<qsizetype> passEnd = {};
+    };
 
-    const PackedTexts &items;
+    // The names that reach the same places in the trees of the beginnings
+    // and of the ends of the names being cut: each shares as much of its
+    // beginning and of its end with each name cut as any other of them.
+    struct Class
+    {
+        int beginningNode;
+        int endNode;
+        bool matters = false;    // to the cut of some name
+        qsizetype cut = -1;      // a member that is cut
+        qsizetype otherCut = -1; // a cut member with a name other than cut's
+    };
+
+    // The names before a clearing, until compared with the names after it.
+    void settle();
+    bool fitsWhole(const QFontMetrics &metrics, qsizetype index);
+    void elide(const std::vector<qsizetype> &indices);
+    void findEndsToPass(const QFontMetrics &metrics, int room, std::vector<Cut> &cuts);
+    QString cutText(const QFontMetrics &metrics, const Cut &cut, int room);
+    void findNamesWithEllipsis();
+    bool drawnWholeAs(const QFontMetrics &metrics, const QString &text, qsizetype index);
+    bool readsAsCutOfAnother(const QFontMetrics &metrics, const QString &text, qsizetype cut, qsizetype index);
+
+    const PackedTexts &names;
     QFont font;
     int width = 0;
-    std::vector<std::optional<QString>> texts;
-    std::vector<std::optional<bool>> wholeFits;
-
-    // The items in the order of their names, each item's place in it, and
-    // the common prefix of each name with the next one in that order.
-    std::vector<int> order;
-    std::vector<int> place;
-    std::vector<qsizetype> nextPrefix;
+    std::optional<PackedTexts> previous;
+    QHash<qsizetype, QString> texts;
+    QHash<qsizetype, bool> wholeFits;
+    // The names that hold "…" themselves, looked for once per list.
+    std::optional<QHash<QStringView, qsizetype>> namesWithEllipsis;
 };
 
-void DistinctElision::Private::ensureOrder()
+qsizetype DistinctElision::Private::Cut::suffixFor(qsizetype k, int room) const
 {
-    if (qsizetype(order.size()) == items.size())
+    qsizetype s = qsizetype(suffixWidths.size()) - 1;
+    while (s > 0 && (suffixWidths[s] < 0 || prefixWidths[k] + suffixWidths[s] > room || k + s >= name.size()
+                     || cutsPair(name, name.size() - s)))
+        --s;
+    return s;
+}
+
+void DistinctElision::Private::settle()
+{
+    if (!previous)
         return;
-    order.resize(size_t(items.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [this](int a, int b) { return items.at(a) < items.at(b); });
-    place.resize(size_t(items.size()));
-    nextPrefix.assign(size_t(items.size()), 0);
-    for (size_t i = 0; i < order.size(); ++i) {
-        place[order[i]] = int(i);
-        if (i + 1 < order.size())
-            nextPrefix[i] = commonPrefix(items.at(order[i]), items.at(order[i + 1]));
+    if (!texts.isEmpty() && *previous != names) {
+        texts.clear();
+        wholeFits.clear();
+    }
+    // The last names go once the new ones are compared with them.
+    previous.reset();
+}
+
+bool DistinctElision::Private::fitsWhole(const QFontMetrics &metrics, qsizetype index)
+{
+    const auto found = wholeFits.constFind(index);
+    if (found != wholeFits.cend())
+        return *found;
+    const bool fits = metrics.horizontalAdvance(names.at(index).toString()) <= width;
+    wholeFits.insert(index, fits);
+    return fits;
+}
+
+void DistinctElision::Private::findNamesWithEllipsis()
+{
+    if (namesWithEllipsis)
+        return;
+    namesWithEllipsis.emplace();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names.at(i).contains(ellipsis))
+            namesWithEllipsis->insert(names.at(i), i);
     }
 }
 
-bool DistinctElision::Private::fitsWhole(const QFontMetrics &metrics, int index)
+// Whether some other name is drawn whole as the text: one that holds "…".
+bool DistinctElision::Private::drawnWholeAs(const QFontMetrics &metrics, const QString &text, qsizetype index)
 {
-    std::optional<bool> &fits = wholeFits[index];
-    if (!fits)
-        fits = metrics.horizontalAdvance(items.at(index).toString()) <= width;
-    return *fits;
+    const auto found = namesWithEllipsis->constFind(text);
+    return found != namesWithEllipsis->cend() && names.at(*found) != names.at(index) && fitsWhole(metrics, *found);
 }
 
 // Whether the text, read at one of its "…" other than the one at cut, is a
 // cut text of another name: one not drawn whole that starts and ends as the
 // text does around that "…".
 bool DistinctElision::Private::readsAsCutOfAnother(const QFontMetrics &metrics, const QString &text, qsizetype cut,
-                                                   int index)
+                                                   qsizetype index)
 {
-    const QStringView name = items.at(index);
+    const QStringView name = names.at(index);
     for (qsizetype at = text.indexOf(ellipsis); at >= 0; at = text.indexOf(ellipsis, at + 1)) {
         if (at == cut)
             continue;
         const QStringView beginning = QStringView(text).left(at);
         const QStringView end = QStringView(text).sliced(at + 1);
-        for (int other = 0; other < int(items.size()); ++other) {
-            const QStringView otherName = items.at(other);
+        for (qsizetype other = 0; other < names.size(); ++other) {
+            const QStringView otherName = names.at(other);
             if (otherName != name && otherName.size() > beginning.size() + end.size() && otherName.startsWith(beginning)
                 && otherName.endsWith(end) && !fitsWhole(metrics, other))
                 return true;
@@ -144,103 +261,129 @@ bool DistinctElision::Private::readsAsCutOfAnother(const QFontMetrics &metrics, 
     return false;
 }
 
-QString DistinctElision::Private::elide(int index)
+// For each name to cut and each length k of its beginning, how long its end
+// must be to tell it apart from every other cut name that shares its first
+// k characters: past the end it shares with any of them. One look through
+// all the names serves every name of a paint at once, and costs the same in
+// whatever order the names are: each name walks a tree of the beginnings and
+// one of the ends of the names to cut, as far as they fit a cell, and falls
+// into the class of the two places it reaches. A class is looked at once per
+// name to cut; whether a member is cut is measured only in a class that can
+// decide a split, and only until two cut members of different names turn up.
+void DistinctElision::Private::findEndsToPass(const QFontMetrics &metrics, int room, std::vector<Cut> &cuts)
 {
-    const QStringView name = items.at(index);
-    const QFontMetrics metrics(font);
-    if (fitsWhole(metrics, index))
-        return name.toString();
-    const int room = width - metrics.horizontalAdvance(ellipsis);
-    if (room < 0)
-        return QString(); // not even the ellipsis fits
-    const std::vector<int> prefixWidths = runningWidths(metrics, name, room, false);
-    const std::vector<int> suffixWidths = runningWidths(metrics, name, room, true);
-    // The longest end that fits beside a beginning of k characters.
-    const auto suffixFor = [&](qsizetype k) {
-        qsizetype s = qsizetype(suffixWidths.size()) - 1;
-        while (s > 0 && (suffixWidths[s] < 0 || prefixWidths[k] + suffixWidths[s] > room || k + s >= name.size()
-                         || cutsPair(name, name.size() - s)))
-            --s;
-        return s;
+    UnitTrie beginnings(false);
+    UnitTrie ends(true);
+    for (const Cut &cut : cuts) {
+        beginnings.insert(cut.name, qsizetype(cut.prefixWidths.size()) - 1);
+        ends.insert(cut.name, qsizetype(cut.suffixWidths.size()) - 1);
+    }
+    // shortestEnd[c][a]: the shortest end a split of cut c with a beginning
+    // of at most a characters leaves beside it.
+    std::vector<std::vector<qsizetype>> shortestEnd;
+    for (const Cut &cut : cuts) {
+        std::vector<qsizetype> shortest(cut.prefixWidths.size());
+        qsizetype s = cut.suffixFor(0, room);
+        for (qsizetype k = 0; k < qsizetype(shortest.size()); ++k) {
+            if (cut.prefixWidths[k] >= 0 && !cutsPair(cut.name, k))
+                s = cut.suffixFor(k, room);
+            shortest[k] = s;
+        }
+        shortestEnd.push_back(std::move(shortest));
+    }
+    const auto sharedWith = [&](const Class &c, const Cut &cut) {
+        return std::pair{std::min<qsizetype>(beginnings.shared(c.beginningNode, cut.name), qsizetype(cut.prefixWidths.size()) - 1),
+                         std::min<qsizetype>(ends.shared(c.endNode, cut.name), qsizetype(cut.suffixWidths.size()) - 1)};
     };
 
-    // From the longest beginning down, the names that share at least the
-    // first k characters are a run of the sorted order around this name;
-    // this name's end must then reach past the end it shares with any of them
-    // that is cut (one drawn whole is no cut text; whether a name is cut is
-    // measured only where it decides).
-    ensureOrder();
-    const int at = place[index];
-    int left = at;
-    int right = at;
-    qsizetype leftShared = name.size();
-    qsizetype rightShared = name.size();
-    qsizetype endToPassAny = 0; // past the ends shared with any name of the run
-    qsizetype endToPass = 0;    // past those shared with a name known to be cut
-    const auto take = [&](int other) {
-        const QStringView otherName = items.at(order[other]);
-        if (otherName != name)
-            endToPassAny = std::max(endToPassAny, commonSuffix(name, otherName) + 1);
-    };
-    const bool holdsEllipsis = name.contains(ellipsis);
-    // Whether the text with a beginning of k and an end of s characters is
-    // no other name's: where the end does not pass all that the run shares,
-    // the names that share enough of it must be drawn whole, and none be the
-    // text; where this name holds "…", no other name's cut may read as it.
-    const auto tellsApart = [&](qsizetype k, qsizetype s) {
-        if (s < endToPass)
-            return false;
-        if (s >= endToPassAny && !holdsEllipsis)
-            return true;
-        const QString text = name.left(k).toString() + ellipsis + name.right(s).toString();
-        for (int other = left; other <= right && s < endToPassAny; ++other) {
-            const int item = order[other];
-            const QStringView otherName = items.at(item);
-            const qsizetype shared = commonSuffix(name, otherName);
-            if (otherName == name || shared < s)
-                continue;
-            if (!fitsWhole(metrics, item)) {
-                endToPass = shared + 1;
-                return false;
+    QHash<quint64, qsizetype> classOf;
+    std::vector<Class> classes;
+    qsizetype last = -1;
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const QStringView name = names.at(index);
+        const int beginningNode = beginnings.walk(name);
+        const int endNode = ends.walk(name);
+        if (last < 0 || classes[last].beginningNode != beginningNode || classes[last].endNode != endNode) {
+            const quint64 key = quint64(quint32(beginningNode)) << 32 | quint32(endNode);
+            const auto found = classOf.constFind(key);
+            if (found != classOf.cend()) {
+                last = *found;
+            } else {
+                Class c{beginningNode, endNode};
+                for (size_t i = 0; i < cuts.size() && !c.matters; ++i) {
+                    const auto [beginning, end] = sharedWith(c, cuts[i]);
+                    c.matters = end >= shortestEnd[i][beginning];
+                }
+                last = qsizetype(classes.size());
+                classOf.insert(key, last);
+                classes.push_back(c);
             }
-            if (otherName == text)
-                return false;
         }
-        return !holdsEllipsis || !readsAsCutOfAnother(metrics, text, k, index);
+        Class &c = classes[last];
+        if (!c.matters || c.otherCut >= 0 || (c.cut >= 0 && names.at(c.cut) == name) || fitsWhole(metrics, index))
+            continue;
+        (c.cut < 0 ? c.cut : c.otherCut) = index;
+    }
+
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        Cut &cut = cuts[i];
+        cut.passEnd.assign(cut.prefixWidths.size(), 0);
+        for (const Class &c : classes) {
+            const qsizetype member = c.cut >= 0 && names.at(c.cut) != cut.name ? c.cut : c.otherCut;
+            if (member < 0)
+                continue;
+            const auto [beginning, end] = sharedWith(c, cut);
+            if (end >= shortestEnd[i][beginning])
+                cut.passEnd[beginning] = std::max(cut.passEnd[beginning], end + 1);
+        }
+        // What a beginning of k characters must pass, it must pass at every shorter one too.
+        for (qsizetype k = qsizetype(cut.passEnd.size()) - 2; k >= 0; --k)
+            cut.passEnd[k] = std::max(cut.passEnd[k], cut.passEnd[k + 1]);
+    }
+}
+
+QString DistinctElision::Private::cutText(const QFontMetrics &metrics, const Cut &cut, int room)
+{
+    const QStringView name = cut.name;
+    const bool holdsEllipsis = name.contains(ellipsis);
+    const auto textOf = [&](qsizetype k, qsizetype s) { return name.left(k).toString() + ellipsis + name.right(s).toString(); };
+    // Whether the text with a beginning of k and an end of s characters is
+    // no other name's: it passes every end a cut name starting as it does
+    // shares with it, no name drawn whole is it, and, where this name holds
+    // "…", no other name's cut reads as it.
+    const auto tellsApart = [&](qsizetype k, qsizetype s) {
+        if (s < cut.passEnd[k])
+            return false;
+        if (!holdsEllipsis && namesWithEllipsis->isEmpty())
+            return true;
+        const QString text = textOf(k, s);
+        return !drawnWholeAs(metrics, text, cut.index)
+            && (!holdsEllipsis || !readsAsCutOfAnother(metrics, text, k, cut.index));
     };
     qsizetype balanced = 0;
     qsizetype shortest = 0;
     std::optional<qsizetype> best;
-    for (qsizetype k = qsizetype(prefixWidths.size()) - 1; k >= 0; --k) {
-        if (prefixWidths[k] < 0 || cutsPair(name, k))
+    for (qsizetype k = qsizetype(cut.prefixWidths.size()) - 1; k >= 0; --k) {
+        if (cut.prefixWidths[k] < 0 || cutsPair(name, k))
             continue;
         // The end alone only where no beginning tells the name apart.
         if (k == 0 && best)
             break;
         if (k > 0)
             shortest = k;
-        if (balanced == 0 && 2 * prefixWidths[k] <= room)
+        if (balanced == 0 && 2 * cut.prefixWidths[k] <= room)
             balanced = k;
-        while (left > 0 && std::min(leftShared, nextPrefix[left - 1]) >= k) {
-            leftShared = std::min(leftShared, nextPrefix[left - 1]);
-            take(--left);
-        }
-        while (right + 1 < int(order.size()) && std::min(rightShared, nextPrefix[right]) >= k) {
-            rightShared = std::min(rightShared, nextPrefix[right]);
-            take(++right);
-        }
-        const qsizetype s = suffixFor(k);
-        if (tellsApart(k, s)) {
+        if (tellsApart(k, cut.suffixFor(k, room))) {
             // Of the splits that tell this name apart, the most even one.
-            if (!best || std::abs(2 * prefixWidths[k] - room) < std::abs(2 * prefixWidths[*best] - room))
+            if (!best || std::abs(2 * cut.prefixWidths[k] - room) < std::abs(2 * cut.prefixWidths[*best] - room))
                 best = k;
         }
     }
     // Else the most even split, else the shortest beginning that fits;
     // where not even the first character fits, only the end is shown.
     qsizetype k = best.value_or(balanced > 0 ? balanced : shortest);
-    qsizetype s = suffixFor(k);
-    QString text = name.left(k).toString() + ellipsis + name.right(s).toString();
+    qsizetype s = cut.suffixFor(k, room);
+    QString text = textOf(k, s);
     // Widths taken a character at a time fall short where a character's
     // width depends on its neighbours (a character the font lacks widens
     // those beside it): less of the name is kept until the text fits.
@@ -249,13 +392,35 @@ QString DistinctElision::Private::elide(int index)
             s -= cutsPair(name, name.size() - s + 1) ? 2 : 1;
         else
             k -= cutsPair(name, k - 1) ? 2 : 1;
-        text = name.left(k).toString() + ellipsis + name.right(s).toString();
+        text = textOf(k, s);
     }
     return text;
 }
 
-DistinctElision::DistinctElision(const PackedTexts &items)
-    : d(std::make_unique<Private>(items))
+void DistinctElision::Private::elide(const std::vector<qsizetype> &indices)
+{
+    const QFontMetrics metrics(font);
+    const int room = width - metrics.horizontalAdvance(ellipsis);
+    std::vector<Cut> cuts;
+    for (const qsizetype index : indices) {
+        const QStringView name = names.at(index);
+        if (fitsWhole(metrics, index))
+            texts.insert(index, name.toString());
+        else if (room < 0)
+            texts.insert(index, QString()); // not even the ellipsis fits
+        else
+            cuts.push_back({index, name, runningWidths(metrics, name, room, false), runningWidths(metrics, name, room, true)});
+    }
+    if (cuts.empty())
+        return;
+    findNamesWithEllipsis();
+    findEndsToPass(metrics, room, cuts);
+    for (const Cut &cut : cuts)
+        texts.insert(cut.index, cutText(metrics, cut, room));
+}
+
+DistinctElision::DistinctElision(const PackedTexts &names)
+    : d(std::make_unique<Private>(names))
 {
 }
 
@@ -263,9 +428,20 @@ DistinctElision::~DistinctElision() = default;
 
 void DistinctElision::namesChanged()
 {
-    // Both are empty again after the first of many additions in a row.
-    d->order.clear();
+    // Names added after a clearing are compared with the last ones all at once.
+    d->namesWithEllipsis.reset();
+    if (d->previous)
+        return;
     d->texts.clear();
+    d->wholeFits.clear();
+}
+
+void DistinctElision::namesCleared(PackedTexts previous)
+{
+    // A second clearing before any text was asked for keeps the first names.
+    if (!d->previous)
+        d->previous = std::move(previous);
+    d->namesWithEllipsis.reset();
 }
 
 void DistinctElision::setFont(const QFont &font, int width)
@@ -274,22 +450,36 @@ void DistinctElision::setFont(const QFont &font, int width)
         return;
     d->font = font;
     d->width = width;
-    d->forgetTexts();
+    d->texts.clear();
+    d->wholeFits.clear();
+}
+
+void DistinctElision::prepare(qsizetype first, qsizetype end)
+{
+    d->settle();
+    std::vector<qsizetype> missing;
+    for (qsizetype index = std::max<qsizetype>(first, 0); index < std::min(end, d->names.size()); ++index) {
+        if (!d->texts.contains(index))
+            missing.push_back(index);
+    }
+    if (missing.empty())
+        return;
+    if (d->texts.size() + qsizetype(missing.size()) > kMaxKeptTexts || d->wholeFits.size() > kMaxKeptTexts) {
+        d->texts.clear();
+        d->wholeFits.clear();
+    }
+    d->elide(missing);
 }
 
 const QString &DistinctElision::visibleText(int index)
 {
-    if (qsizetype(d->texts.size()) != d->items.size())
-        d->forgetTexts();
-    std::optional<QString> &text = d->texts[index];
-    if (!text)
-        text = d->elide(index);
-    return *text;
+    prepare(index, index + 1);
+    return *d->texts.constFind(index);
 }
 
 bool DistinctElision::isCut(int index)
 {
-    return visibleText(index) != d->items.at(index);
+    return visibleText(index) != d->names.at(index);
 }
 
 } // namespace varn::platform

@@ -63,6 +63,10 @@ public:
     QRect cellRect(const Geometry &g, int index) const;
     // The width a name has in a cell, and the elision told of it.
     int textWidth(const Geometry &g) const;
+    // The items with a cell on screen, the partly visible last column included.
+    std::pair<int, int> visibleRange(const Geometry &g) const;
+    // Tells the elision the width and works out the texts of the cells on
+    // screen, all at once.
     void updateElision(const Geometry &g);
     int firstColumn() const { return scrollBar->value(); }
     int indicatorSide() const;
@@ -212,9 +216,18 @@ int TVarnCheckListBox20::Private::textWidth(const Geometry &g) const
     return g.cellWidth - q->checkWidth() - 2 * kTextMargin;
 }
 
+std::pair<int, int> TVarnCheckListBox20::Private::visibleRange(const Geometry &g) const
+{
+    const int visibleColumns = (g.client.width() + g.cellWidth - 1) / g.cellWidth;
+    const int firstIndex = firstColumn() * g.rows;
+    return {firstIndex, int(std::min<qint64>(names.size(), qint64(firstColumn() + visibleColumns) * g.rows))};
+}
+
 void TVarnCheckListBox20::Private::updateElision(const Geometry &g)
 {
     elision.setFont(q->font(), textWidth(g));
+    const auto [first, end] = visibleRange(g);
+    elision.prepare(first, end);
 }
 
 void TVarnCheckListBox20::Private::updateKeyboardTip()
@@ -494,9 +507,10 @@ void TVarnCheckListBox20::scrollToItem(int index)
 
 void TVarnCheckListBox20::clear()
 {
-    d->names.clear();
+    // The elision keeps the names until the list is painted again, and its
+    // texts for them if they come back.
+    d->elision.namesCleared(std::exchange(d->names, {}));
     d->checks.clear();
-    d->elision.namesChanged();
     d->typeAhead.namesCleared();
     d->keysBuilder.stop();
     d->endSearch();
@@ -628,10 +642,8 @@ void TVarnCheckListBox20::paintEvent(QPaintEvent *event)
     painter.setClipRect(g.client & event->rect());
     d->updateElision(g);
 
-    // Only the columns on screen, the partly visible last one included.
-    const int visibleColumns = (g.client.width() + g.cellWidth - 1) / g.cellWidth;
-    const int firstIndex = d->firstColumn() * g.rows;
-    const int endIndex = std::min<qint64>(count(), qint64(d->firstColumn() + visibleColumns) * g.rows);
+    // Only the cells on screen.
+    const auto [firstIndex, endIndex] = d->visibleRange(g);
     const CheckListItemPainter::Cell zone{QRect(), checkWidth(), d->indicatorSide(), kTextMargin};
     for (int index = firstIndex; index < endIndex; ++index)
         d->paintItem(painter, g, zone, index);
