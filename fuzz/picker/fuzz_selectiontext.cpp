@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         names.append(textFrom(input, 8));
     }
 
-    QStringList ticked;
+    QList<QStringView> ticked;
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (ticks[i])
             ticked.append(names[i]);

@@ -150,11 +150,12 @@ void TFormSelectSample::FormKeyDown(int key)
 
 void TFormSelectSample::btnSureClick()
 {
-    QStringList ticked;
+    // The names as the list keeps them, copied once, into the text.
+    QList<QStringView> ticked;
     const int count = lstcbSampleDetail->count();
     for (int i = 0; i < count; ++i) {
         if (lstcbSampleDetail->checked(i))
-            ticked.append(lstcbSampleDetail->item(i));
+            ticked.append(lstcbSampleDetail->itemText(i));
     }
     SelectedText = SelectionText::compose(ticked);
 }

@@ -5,14 +5,26 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <bit>
 
 namespace varn::picker {
 
-QString SelectionText::compose(const QStringList &tickedNames)
+QString SelectionText::compose(const QList<QStringView> &tickedNames)
 {
-    // Appending every name with a separator and removing the last one is a join.
-    return tickedNames.join(separator);
+    // Appending every name with a separator and removing the last one is a
+    // join, written into a text of its final size at once.
+    qsizetype size = std::max<qsizetype>(tickedNames.size() - 1, 0);
+    for (const QStringView name : tickedNames)
+        size += name.size();
+    QString text;
+    text.reserve(size);
+    for (qsizetype i = 0; i < tickedNames.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += tickedNames[i];
+    }
+    return text;
 }
 
 QStringList SelectionText::split(const QString &text)

@@ -21,7 +21,7 @@ namespace SelectionText {
 inline constexpr QChar separator = QLatin1Char(';');
 
 // The ticked names, in list order, joined by the separator.
-QString compose(const QStringList &tickedNames);
+QString compose(const QList<QStringView> &tickedNames);
 
 // The tokens of a selection text, each to be compared exactly with a name.
 QStringList split(const QString &text);

@@ -43,7 +43,7 @@ void SelectionTextTest::compose()
 {
     QFETCH(QStringList, ticked);
     QFETCH(QString, text);
-    QCOMPARE(SelectionText::compose(ticked), text);
+    QCOMPARE(SelectionText::compose(QList<QStringView>(ticked.cbegin(), ticked.cend())), text);
 }
 
 void SelectionTextTest::split_data()
