@@ -5,6 +5,7 @@
 // window with a checkable QListWidget that decodes the same packet and is
 // filled from it, each to its first painted frame. A process has one peak
 // only: run each benchmark in a process of its own (see the README).
+#include "DesignScreen.h"
 #include "FrameCounter.h"
 #include "PeakMemory.h"
 #include "RecordingControl.h"
@@ -17,10 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QSet>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -109,12 +108,7 @@ BENCHMARK(ListWidgetShow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QTemporaryFile screen;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screen.open()) {
-        screen.write(R"({ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 } ] })");
-        screen.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
-    }
+    const DesignScreen screen;
     qputenv("VARN_SERVICE_PATH", VARN_RECORDING_PROVIDER_DIR);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -6,6 +6,7 @@
 // developer would write first; a kept picker's show to its first painted
 // frame, against a bare QListView dialog, and with names that every cell
 // cuts; the frames a new picker paints as it opens.
+#include "DesignScreen.h"
 #include "FrameCounter.h"
 #include "RecordingControl.h"
 #include "SelectSample.h"
@@ -24,7 +25,6 @@
 #include <QListWidget>
 #include <QSet>
 #include <QStringListModel>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <map>
@@ -249,13 +249,7 @@ BENCHMARK(BM_FramesOnOpen)->Arg(500)->Iterations(5)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
-    // Offscreen unless told otherwise, on a screen of the design width.
-    QTemporaryFile screen;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screen.open()) {
-        screen.write(R"({ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 } ] })");
-        screen.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
-    }
+    const DesignScreen screen;
     qputenv("VARN_SERVICE_PATH", VARN_RECORDING_PROVIDER_DIR);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
