@@ -3,14 +3,11 @@
 
 #include "PickerFixture.h"
 
+#include "ItemsPacket.h"
 #include "ModalRun.h"
-
-#include <varn/datapacketwriter.h>
 
 #include <QApplication>
 #include <QTest>
-
-using varn::DataPacketWriter;
 
 RecordingControl *Picker::recorder()
 {
@@ -19,11 +16,7 @@ RecordingControl *Picker::recorder()
 
 QByteArray Picker::packetOf(const QStringList &names)
 {
-    DataPacketWriter writer({QStringLiteral("ExamName"), QStringLiteral("OrderNo")});
-    int orderNo = 0;
-    for (const QString &name : names)
-        writer.addRow({name, ++orderNo});
-    return writer.finish();
+    return itemsPacket(names);
 }
 
 QWidget *Picker::window()
