@@ -6,8 +6,14 @@
 // whatever a call reaches out to (a service member, the target's accessors,
 // a message box's event loop) may call either function again: the dialog in
 // use then goes only once the outermost call using it returns.
+//
+// From its first picker to the Free that leaves none the plug-in is in use:
+// it keeps its own image loaded, so that a host that unloads it meanwhile
+// (without Free) only lowers the loader's count and nothing that points into
+// the library dangles; and its pickers end with the host's application.
 #include "CallingContext.h"
 #include "IntegerText.h"
+#include "OwnImage.h"
 #include "PickerLog.h"
 #include "PickerTarget.h"
 #include "PickerUse.h"
@@ -24,6 +30,7 @@
 
 #include <varn/picker.h>
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <type_traits>
@@ -45,11 +52,53 @@ void destroyDialog(TFormSelectSample *dialog)
     PickerLifetime::destroy(dialog);
 }
 
+// Whether endPickersWithApplication is among the application's post routines.
+bool EndsWithApplication = false;
+
+// The first thing the host's QApplication does as it is destroyed: the
+// pickers go while their windows, their services and Qt still work, rather
+// than outlive the application in a library that stays loaded.
+void endPickersWithApplication()
+{
+    EndsWithApplication = false;
+    qCDebug(lcPicker, "the application goes, and the picker with it");
+    if (PickerDialog)
+        destroyDialog(PickerDialog);
+    PickerLifetime::destroyUnused();
+}
+
+// The plug-in comes into use (see the top of this file).
+void enterUse()
+{
+    OwnImage::hold();
+    if (!EndsWithApplication) {
+        qAddPostRoutine(endPickersWithApplication);
+        EndsWithApplication = true;
+    }
+}
+
+// Once no picker is left, a host may unload the library: nothing of Qt's
+// process-wide state may point into it any more.
+void leaveUse()
+{
+    ImageMetaTypes::unregister({&TFormSelectSample::staticMetaObject, &TVarnCheckListBox20::staticMetaObject,
+                                &TsuiForm::staticMetaObject, &TsuiButton::staticMetaObject,
+                                &TsuiTitleButton::staticMetaObject, &TClientDataSet::staticMetaObject});
+    if (EndsWithApplication) {
+        qRemovePostRoutine(endPickersWithApplication);
+        EndsWithApplication = false;
+    }
+    // Last: the host that called Free holds the library until it unloads it.
+    OwnImage::release();
+}
+
 TFormSelectSample *pickerDialog()
 {
     if (PickerDialog)
         return PickerDialog;
     qCDebug(lcPicker, "creating the picker");
+    // Before the dialog leaves anything in Qt's process-wide state.
+    enterUse();
     auto *created = new TFormSelectSample();
     // Creation calls the providers, and a nested call may have made a picker
     // meanwhile: that one is the picker, which the user may already see.
@@ -59,15 +108,6 @@ TFormSelectSample *pickerDialog()
     }
     PickerDialog = created;
     return created;
-}
-
-// Once no picker is left, a host may unload the library: nothing of Qt's
-// process-wide state may point into it any more.
-void releaseProcessWideState()
-{
-    ImageMetaTypes::unregister({&TFormSelectSample::staticMetaObject, &TVarnCheckListBox20::staticMetaObject,
-                                &TsuiForm::staticMetaObject, &TsuiButton::staticMetaObject,
-                                &TsuiTitleButton::staticMetaObject, &TClientDataSet::staticMetaObject});
 }
 
 void reportFailure(TFormSelectSample *dialog, const QString &message)
@@ -158,7 +198,7 @@ extern "C" Q_DECL_EXPORT bool FreeVarnImeWindow()
             destroyDialog(PickerDialog);
         PickerLifetime::destroyUnused();
         if (TFormSelectSample::liveCount() == 0)
-            releaseProcessWideState();
+            leaveUse();
     } catch (...) {
         Application::handleCurrentException();
     }

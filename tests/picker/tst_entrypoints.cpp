@@ -426,8 +426,10 @@ void EntryPointsTest::diagnosticsOnRequest()
     qInstallMessageHandler(previous);
 
     QCOMPARE(pickerLines, QStringList({QStringLiteral("creating the picker"),
+                                       QStringLiteral("keeping the library loaded until FreeVarnImeWindow leaves no picker"),
                                        QStringLiteral("ShowVarnImeWindow(\"7\") answers true"),
                                        QStringLiteral("destroying the picker"),
+                                       QStringLiteral("the host may unload the library"),
                                        QStringLiteral("FreeVarnImeWindow answers true")}));
 }
 

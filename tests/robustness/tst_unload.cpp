@@ -7,15 +7,16 @@
 // unload nothing of the host's may find a pointer into the unmapped image:
 // not its events, its widgets, its fonts, its registered types, its
 // tooltips, its accessible interfaces, nor a provider keeping the strings it
-// was handed.
+// was handed. A host that forgets Free before it unloads, or before it exits,
+// is not harmed either: the library stays loaded until it is freed.
 #include "AccessibilityRecorder.h"
+#include "ItemsPacket.h"
 #include "ListProbe.h"
 #include "ModalRun.h"
 #include "RecordingControl.h"
 #include "ResidentMemory.h"
 #include "TargetEdit.h"
 
-#include <varn/datapacketwriter.h>
 #include <varn/picker.h>
 
 #include <QAccessible>
@@ -26,6 +27,7 @@
 #include <QLibrary>
 #include <QLineEdit>
 #include <QMetaType>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,20 +36,9 @@
 
 #include <memory>
 
-using varn::DataPacketWriter;
-
 namespace {
 
 const QStringList items{QStringLiteral("血常规"), QStringLiteral("尿常规"), QStringLiteral("肝功能")};
-
-QByteArray packetOf(const QStringList &names)
-{
-    DataPacketWriter writer({QStringLiteral("ExamName"), QStringLiteral("OrderNo")});
-    int orderNo = 0;
-    for (const QString &name : names)
-        writer.addRow({name, ++orderNo});
-    return writer.finish();
-}
 
 bool isMapped(const QString &path)
 {
@@ -75,11 +66,20 @@ private Q_SLOTS:
 
     void unloadLeavesNothingBehind_data();
     void unloadLeavesNothingBehind();
+    void unloadWithoutFreeKeepsTheLibrary_data();
+    void unloadWithoutFreeKeepsTheLibrary();
+    void loadsAndUnloadsWithoutFreeAddUp();
+    void exitWithoutFree_data();
+    void exitWithoutFree();
     void twoHundredLoadPickFreeUnloadCycles();
 
 private:
     void load();
+    // FreeVarnImeWindow, then the unload, which unmaps the library.
     void unload();
+    // The unload of a host that forgets FreeVarnImeWindow.
+    void unloadWithoutFree();
+    void hostGoesOn();
     bool pick(TargetEdit *target, const std::function<void()> &during);
     void use(Use how);
 
@@ -102,7 +102,7 @@ void UnloadTest::initTestCase()
 void UnloadTest::init()
 {
     recordingControl()->reset();
-    recordingControl()->setPacket(packetOf(items));
+    recordingControl()->setPacket(itemsPacket(items));
 }
 
 void UnloadTest::cleanup()
@@ -116,7 +116,6 @@ void UnloadTest::cleanup()
 
 void UnloadTest::load()
 {
-    QVERIFY(!isMapped(m_path));
     m_library = std::make_unique<QLibrary>(m_path);
     QVERIFY2(m_library->load(), qPrintable(m_library->errorString()));
     m_show = reinterpret_cast<ShowVarnImeWindowFunction>(m_library->resolve("ShowVarnImeWindow"));
@@ -132,6 +131,14 @@ void UnloadTest::unload()
     m_show = nullptr;
     m_free = nullptr;
     QVERIFY2(!isMapped(m_path), "the library is still mapped after its unload");
+}
+
+void UnloadTest::unloadWithoutFree()
+{
+    QVERIFY2(m_library->unload(), qPrintable(m_library->errorString()));
+    m_library.reset();
+    m_show = nullptr;
+    m_free = nullptr;
 }
 
 bool UnloadTest::pick(TargetEdit *target, const std::function<void()> &during)
@@ -224,10 +231,43 @@ void UnloadTest::unloadLeavesNothingBehind_data()
     QTest::newRow("nothing shown") << Use::NothingShown;
 }
 
+// What the host does after the unload: a new window, its events, fonts,
+// tooltips, accessible interfaces (asking for one asks every factory
+// installed) and types.
+void UnloadTest::hostGoesOn()
+{
+    QWidget host;
+    auto *edit = new QLineEdit(&host);
+    auto *button = new QPushButton(QStringLiteral("选择"), &host);
+    button->move(0, 40);
+    QFont song(QStringLiteral("宋体"));
+    song.setPixelSize(15);
+    host.setFont(song);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTest::keyClicks(edit, QStringLiteral("abc"));
+    QCOMPARE(edit->text(), QStringLiteral("abc"));
+    QAccessibleInterface *buttonInterface = QAccessible::queryAccessibleInterface(button);
+    QCOMPARE(buttonInterface->text(QAccessible::Name), QStringLiteral("选择"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&host)->childCount(), 2);
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+    QVERIFY(QFontMetrics(song).horizontalAdvance(QStringLiteral("选择检查项目")) > 0);
+    host.grab();
+    QToolTip::showText(host.mapToGlobal(QPoint(5, 5)), QStringLiteral("提示"), &host);
+    QToolTip::hideText();
+    QVERIFY(QMetaType::fromType<Qt::MouseButton>().id() > 0);
+    QVERIFY(QMetaType::fromType<Qt::KeyboardModifiers>().id() > 0);
+    QCoreApplication::processEvents();
+    host.close();
+}
+
 void UnloadTest::unloadLeavesNothingBehind()
 {
     QFETCH(Use, how);
 
+    QVERIFY(!isMapped(m_path));
     load();
     use(how);
     unload();
@@ -242,38 +282,100 @@ void UnloadTest::unloadLeavesNothingBehind()
         characters += text.toUtf8().size();
     QVERIFY(characters > 0);
 
-    // The host goes on: a new window, its events, fonts and types.
-    QWidget host;
-    auto *edit = new QLineEdit(&host);
-    auto *button = new QPushButton(QStringLiteral("选择"), &host);
-    button->move(0, 40);
-    QFont song(QStringLiteral("宋体"));
-    song.setPixelSize(15);
-    host.setFont(song);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QTest::keyClicks(edit, QStringLiteral("abc"));
-    QCOMPARE(edit->text(), QStringLiteral("abc"));
-    // Asking for an interface asks every factory installed.
-    QAccessibleInterface *buttonInterface = QAccessible::queryAccessibleInterface(button);
-    QCOMPARE(buttonInterface->text(QAccessible::Name), QStringLiteral("选择"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(&host)->childCount(), 2);
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(clicked.size(), 1);
-    QVERIFY(QFontMetrics(song).horizontalAdvance(QStringLiteral("选择检查项目")) > 0);
-    host.grab();
-    QToolTip::showText(host.mapToGlobal(QPoint(5, 5)), QStringLiteral("提示"), &host);
-    QToolTip::hideText();
     QVERIFY(!QMetaType::fromName("varn::platform::TsuiUIStyle").isValid());
-    QVERIFY(QMetaType::fromType<Qt::MouseButton>().id() > 0);
-    QVERIFY(QMetaType::fromType<Qt::KeyboardModifiers>().id() > 0);
-    QCoreApplication::processEvents();
-    host.close();
-
+    hostGoesOn();
     // And loads the picker again for a whole pick.
+    QVERIFY(!isMapped(m_path));
     load();
     use(Use::ModalPick);
+}
+
+void UnloadTest::unloadWithoutFreeKeepsTheLibrary_data()
+{
+    unloadLeavesNothingBehind_data();
+}
+
+// The host forgets Free: its unload only lowers the loader's count, and the
+// picker it left (on screen, hidden, or failed and gone) goes on working
+// until a later load frees it. Only then does the unload unmap the library.
+void UnloadTest::unloadWithoutFreeKeepsTheLibrary()
+{
+    QFETCH(Use, how);
+
+    load();
+    use(how);
+    unloadWithoutFree();
+    QVERIFY2(isMapped(m_path), "the library was unmapped although it is in use");
+
+    // The user goes on with a picker that is still on screen: it paints,
+    // takes keys and a click, and closes from its title bar.
+    if (QWidget *picker = ModalRun::pickerWindow(); picker && picker->isVisible()) {
+        const ListProbe list = ListProbe::of(picker);
+        QTest::keyClick(list.widget(), Qt::Key_Down);
+        QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
+        QVERIFY(list.checked(2));
+        picker->grab();
+        QTest::mouseClick(picker->findChild<QWidget *>(QStringLiteral("suiCloseButton")), Qt::LeftButton);
+        QVERIFY(!picker->isVisible());
+    }
+    hostGoesOn();
+
+    // Loaded again: the same image, with a working pick; Free and the
+    // unload after it then unmap it.
+    load();
+    use(Use::ModalPick);
+    unload();
+}
+
+// Every load the host makes is matched by its unload, and the plug-in's own
+// hold by the one Free: three rounds of load, show and unload without Free,
+// then one with Free, leave nothing mapped.
+void UnloadTest::loadsAndUnloadsWithoutFreeAddUp()
+{
+    for (const Use how : {Use::ModalPick, Use::NothingShown, Use::ModelessShow}) {
+        load();
+        use(how);
+        unloadWithoutFree();
+        QVERIFY(isMapped(m_path));
+    }
+    load();
+    QWidget *picker = ModalRun::pickerWindow();
+    QVERIFY(picker && picker->isVisible());
+    unload();
+}
+
+void UnloadTest::exitWithoutFree_data()
+{
+    QTest::addColumn<QString>("how");
+
+    // Each is a way the exit host (ExitHost.cpp) leaves the picker behind.
+    QTest::newRow("shown modelessly") << QStringLiteral("modeless");
+    QTest::newRow("hidden after a modal pick") << QStringLiteral("hidden after a pick");
+    QTest::newRow("made, nothing shown") << QStringLiteral("nothing shown");
+    QTest::newRow("failed show") << QStringLiteral("failed show");
+    QTest::newRow("shown modelessly, unloaded without Free") << QStringLiteral("unloaded");
+    QTest::newRow("shown modelessly, QLibrary dropped loaded") << QStringLiteral("library dropped");
+    QTest::newRow("unloaded after the application is gone") << QStringLiteral("unloaded after the application");
+    QTest::newRow("Free after the application is gone") << QStringLiteral("freed after the application");
+    QTest::newRow("unloaded by an atexit handler") << QStringLiteral("unloaded at exit");
+}
+
+// A host process that ends with a picker alive and no Free: its
+// QApplication destroyed, then exit with the library's and Qt's static
+// destructors. It ends with status 0, nothing on stderr from a sanitizer,
+// and no service left once the application is gone.
+void UnloadTest::exitWithoutFree()
+{
+    QFETCH(QString, how);
+
+    QProcess host;
+    host.start(QStringLiteral(VARN_EXIT_HOST), {m_path, how});
+    QVERIFY2(host.waitForFinished(60000), "the exit host did not end");
+    const QByteArray errors = host.readAllStandardError();
+    QVERIFY2(host.exitStatus() == QProcess::NormalExit, errors.constData());
+    QVERIFY2(host.exitCode() == 0, errors.constData());
+    QVERIFY2(!errors.contains("Sanitizer") && !errors.contains("runtime error"), errors.constData());
+    QCOMPARE(host.readAllStandardOutput().trimmed(), QByteArray("services alive after the application: 0"));
 }
 
 // Load, pick, free and unload again and again: whatever a cycle leaves
@@ -288,7 +390,7 @@ void UnloadTest::twoHundredLoadPickFreeUnloadCycles()
     const qint64 start = residentBytes();
     for (int i = 0; i < 200 && !QTest::currentTestFailed(); ++i) {
         recordingControl()->reset();
-        recordingControl()->setPacket(packetOf(items));
+        recordingControl()->setPacket(itemsPacket(items));
         load();
         use(Use::ModalPick);
         unload();
