@@ -8,10 +8,13 @@
 // leave the host's text alone, leave no window behind and pick again as
 // soon as the fault is gone. The expected outcome is worked out from where
 // each member is called, not written per case.
+#include "ErrorHandlerLog.h"
 #include "PickerFixture.h"
 
 #include <QApplication>
 #include <QTest>
+
+#include <optional>
 
 using namespace Picker;
 
@@ -137,18 +140,6 @@ QString pointName(Point point)
     return {};
 }
 
-// The application error handler's messages, as qCritical reports them.
-QStringList errorHandlerMessages;
-QtMessageHandler previousHandler = nullptr;
-
-void collectErrorHandlerMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtCriticalMsg && message.startsWith(QLatin1String("com_Tolvane_Exam: ")))
-        errorHandlerMessages.append(message);
-    else
-        previousHandler(type, context, message);
-}
-
 void arm(const Member &fault, bool promptFails)
 {
     recorder()->fail(fault.progId, fault.name, injected);
@@ -175,19 +166,21 @@ private Q_SLOTS:
     void cleanup();
     void everyFaultIsSurvived_data();
     void everyFaultIsSurvived();
+
+private:
+    std::optional<ErrorHandlerLog> m_errorHandler;
 };
 
 void FaultInjectionTest::init()
 {
     PickerTestCase::init();
-    errorHandlerMessages.clear();
-    previousHandler = qInstallMessageHandler(collectErrorHandlerMessages);
+    m_errorHandler.emplace();
     recorder()->setPacket(packetOf(items));
 }
 
 void FaultInjectionTest::cleanup()
 {
-    qInstallMessageHandler(previousHandler);
+    m_errorHandler.reset();
     PickerTestCase::cleanup();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -257,7 +250,7 @@ void FaultInjectionTest::everyFaultIsSurvived()
     for (const QString &text : expected.prompts)
         expectedPrompts.append(QStringLiteral("Varn.Common.Prompt(%1)").arg(text));
     QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.Prompt")), expectedPrompts);
-    QCOMPARE(errorHandlerMessages, expected.errorHandler);
+    QCOMPARE(m_errorHandler->messages(), expected.errorHandler);
     QCOMPARE(target.text(), expected.picked ? items.first() : original);
     if (!expected.result)
         QVERIFY(!window());
@@ -271,7 +264,7 @@ void FaultInjectionTest::everyFaultIsSurvived()
     TargetEdit next(1, original);
     QVERIFY(pick(&next, QStringLiteral("1"), tickFirstAndConfirm));
     QCOMPARE(next.text(), items.first());
-    QVERIFY(errorHandlerMessages == expected.errorHandler);
+    QVERIFY(m_errorHandler->messages() == expected.errorHandler);
 }
 
 QTEST_MAIN(FaultInjectionTest)
