@@ -69,6 +69,8 @@ private Q_SLOTS:
     void unloadWithoutFreeKeepsTheLibrary_data();
     void unloadWithoutFreeKeepsTheLibrary();
     void loadsAndUnloadsWithoutFreeAddUp();
+    void unloadFromInsideACall_data();
+    void unloadFromInsideACall();
     void exitWithoutFree_data();
     void exitWithoutFree();
     void twoHundredLoadPickFreeUnloadCycles();
@@ -341,6 +343,48 @@ void UnloadTest::loadsAndUnloadsWithoutFreeAddUp()
     load();
     QWidget *picker = ModalRun::pickerWindow();
     QVERIFY(picker && picker->isVisible());
+    unload();
+}
+
+void UnloadTest::unloadFromInsideACall_data()
+{
+    QTest::addColumn<bool>("fromPrompt");
+
+    QTest::newRow("host timer during a modal pick") << false;
+    QTest::newRow("Prompt of a failed show") << true;
+}
+
+// The host unloads the library from code that the picker's call runs: the
+// call returns into a library that is still mapped, and answers as ever.
+void UnloadTest::unloadFromInsideACall()
+{
+    QFETCH(bool, fromPrompt);
+
+    load();
+    TargetEdit target(1, QStringLiteral("血常规"));
+    bool answer = false;
+    if (fromPrompt) {
+        recordingControl()->fail(QStringLiteral("Varn.DataCtrl"), QStringLiteral("OpenSQL"), QStringLiteral("数据库不可用"));
+        recordingControl()->once(QStringLiteral("Varn.Common"), QStringLiteral("Prompt"), [this] { unloadWithoutFree(); });
+        answer = m_show(&target, QStringLiteral("1"));
+        recordingControl()->fail(QStringLiteral("Varn.DataCtrl"), QStringLiteral("OpenSQL"), QString());
+    } else {
+        const ShowVarnImeWindowFunction show = m_show;
+        answer = ModalRun::run([&] { return show(&target, QStringLiteral("1")); }, [this] {
+            unloadWithoutFree();
+            const ListProbe list = ListProbe::of(ModalRun::pickerWindow());
+            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
+            QTest::keyClick(list.widget(), Qt::Key_Return);
+        });
+    }
+    QCOMPARE(answer, !fromPrompt);
+    QCOMPARE(target.text(), fromPrompt ? QStringLiteral("血常规") : QStringLiteral("血常规;肝功能"));
+    QVERIFY(!m_library);
+    QVERIFY2(isMapped(m_path), "the library was unmapped although it is in use");
+    hostGoesOn();
+
+    load();
+    use(Use::ModalPick);
     unload();
 }
 
