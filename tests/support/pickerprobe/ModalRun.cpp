@@ -10,12 +10,19 @@
 
 QWidget *ModalRun::pickerWindow()
 {
+    // A picker that was freed while a call still uses it lives on, hidden,
+    // beside the one a nested call made: the one on screen is the picker.
+    QWidget *found = nullptr;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *widget : windows) {
-        if (widget->objectName() == QLatin1String("FormSelectSample"))
+        if (widget->objectName() != QLatin1String("FormSelectSample"))
+            continue;
+        if (widget->isVisible())
             return widget;
+        if (!found)
+            found = widget;
     }
-    return nullptr;
+    return found;
 }
 
 bool ModalRun::run(const std::function<bool()> &show, const std::function<void()> &during)

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace ModalRun {
 
-// The picker window, or nullptr when none exists.
+// The picker window, the one on screen where a freed one still lives on
+// beside it; nullptr when none exists.
 QWidget *pickerWindow();
 
 // Calls show, which runs a modal pick, and runs during() once the dialog is
