@@ -198,6 +198,25 @@ void BoundaryModel::armPromptReentry(const NestedCall &call)
     m_promptReentry = call;
 }
 
+QString BoundaryModel::describeWorld() const
+{
+    QStringList store;
+    for (int key = 0; key < 4; ++key)
+        store.append(placementKey(key) + QLatin1Char('=')
+                     + (stored[key].isValid() ? QLatin1Char('"') + stored[key].toString() + QLatin1Char('"')
+                                              : QStringLiteral("not stored")));
+    QStringList faults;
+    for (auto fault = m_faults.cbegin(); fault != m_faults.cend(); ++fault)
+        faults.append(progIdOf(fault.key()) + QLatin1Char('.') + nameOf(fault.key()));
+    for (auto fault = m_oneShotFaults.cbegin(); fault != m_oneShotFaults.cend(); ++fault)
+        faults.append(progIdOf(fault.key()) + QLatin1Char('.') + nameOf(fault.key()) + QStringLiteral(" once"));
+    faults.sort();
+    return QStringLiteral("the database answers %1 rows (%2); the store holds %3; failing: %4")
+        .arg(database.size())
+        .arg(database.mid(0, 8).join(QLatin1Char('|')), store.join(QStringLiteral(", ")),
+             faults.isEmpty() ? QStringLiteral("nothing") : faults.join(QStringLiteral(", ")));
+}
+
 void BoundaryModel::unload()
 {
     hostLoaded = false;
@@ -433,11 +452,12 @@ void BoundaryModel::apply(const Dialog &dialog, const RecordedInput &recorded)
         }
         break;
     case Input::DoubleClick:
-        // Each press of a double click is a click.
-        if (hitsItem) {
-            toggle(d, recorded.hit);
-            toggle(d, recorded.hit);
-            d.current = recorded.hit;
+        // Each press of a double click is a click on what is under it then.
+        for (const int hit : {recorded.hit, recorded.secondHit}) {
+            if (hit >= 0 && hit < d.items.size()) {
+                toggle(d, hit);
+                d.current = hit;
+            }
         }
         break;
     case Input::Space:

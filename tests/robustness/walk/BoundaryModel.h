@@ -84,6 +84,8 @@ public:
     void armPromptReentry(const NestedCall &call);
     bool promptReentryArmed() const { return m_promptReentry.has_value(); }
     bool hasFaults() const { return !m_faults.isEmpty() || !m_oneShotFaults.isEmpty(); }
+    // The rows, the stored placement and the faults, for a report.
+    QString describeWorld() const;
 
     // The host's library.
     bool hostLoaded = false;

@@ -111,6 +111,7 @@ QString RandomWalk::run()
     m_host.field().setText(QString());
     m_journal.start(m_seed, m_steps);
     for (m_step = 1; m_step <= m_steps; ++m_step) {
+        m_journal.setWorld(m_model.describeWorld());
         const QString failure = step();
         if (!failure.isEmpty())
             return failure;

@@ -169,6 +169,7 @@ void WalkHost::apply(const Input &input)
         case Input::DoubleClick: {
             const QPoint point = aim(false);
             QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+            recorded.secondHit = list.itemAtPos(point);
             QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
             QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
             break;

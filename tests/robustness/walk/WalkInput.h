@@ -62,8 +62,11 @@ struct Input
 struct RecordedInput
 {
     Input input;
-    // The item under the pointer of a click or hover, -1 for none.
+    // The item under the pointer of a click or hover, -1 for none; for a
+    // double click, the item under it at the second press (the first may
+    // have scrolled the list).
     int hit = -1;
+    int secondHit = -1;
     // The list afterwards; empty when no picker was left.
     int currentAfter = -1;
     QList<bool> ticksAfter;

@@ -101,6 +101,7 @@ void WalkJournal::start(quint64 seed, int steps)
     m_steps = steps;
     m_step = 0;
     m_last.clear();
+    m_world.clear();
     render();
 }
 
@@ -121,14 +122,20 @@ void WalkJournal::detail(const QString &text)
     render();
 }
 
+void WalkJournal::setWorld(const QString &world)
+{
+    m_world = world;
+    render();
+}
+
 QString WalkJournal::report(int step, const QString &what) const
 {
     return QStringLiteral("random walk seed %1 failed at step %2 of %3: %4\nlast operations:\n%5\n"
-                          "replay: VARN_WALK_SEED=%1 VARN_WALK_STEPS=%3 tst_randomwalk")
+                          "before the last one, %6\nreplay: VARN_WALK_SEED=%1 VARN_WALK_STEPS=%3 tst_randomwalk")
         .arg(m_seed)
         .arg(step)
         .arg(m_steps)
-        .arg(what, m_last.join(QLatin1Char('\n')));
+        .arg(what, m_last.join(QLatin1Char('\n')), m_world);
 }
 
 void WalkJournal::render()

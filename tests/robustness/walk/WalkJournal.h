@@ -24,6 +24,8 @@ public:
     void add(int step, const QString &operation);
     // Adds to the operation under way.
     void detail(const QString &text);
+    // The world the next operation meets.
+    void setWorld(const QString &world);
     QString report(int step, const QString &what) const;
 
 private:
@@ -33,6 +35,7 @@ private:
     int m_steps = 0;
     int m_step = 0;
     QStringList m_last;
+    QString m_world;
 };
 
 } // namespace walk
