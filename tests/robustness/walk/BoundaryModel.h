@@ -3,6 +3,7 @@
 #ifndef VARN_TESTS_BOUNDARYMODEL_H
 #define VARN_TESTS_BOUNDARYMODEL_H
 
+#include "ContractRules.h"
 #include "WalkInput.h"
 
 #include <QHash>
@@ -157,13 +158,6 @@ private:
     QList<RecordedInput> m_inputs;
     qsizetype m_nextInput = 0;
 };
-
-// Whether two lists of ticks are the same (QList's own comparison hands an
-// empty list's null data to memcmp).
-bool sameTicks(const QList<bool> &a, const QList<bool> &b);
-// Where the placement is stored: the section and the four keys' names.
-QString placementSection();
-QString placementKey(int key);
 
 } // namespace walk
 

@@ -9,68 +9,12 @@
 #include <QTest>
 #include <QToolTip>
 
-#include <array>
 #include <functional>
-#include <limits>
 #include <stdexcept>
 
 namespace walk {
 
 namespace {
-
-// Names as hospitals have them, and the awkward ones: separators inside,
-// empty, blanks around, characters outside the basic plane, combining
-// marks, one long enough to be cut at any width, cases that differ.
-const QStringList namePool{QStringLiteral("血常规"),
-                           QStringLiteral("尿常规"),
-                           QStringLiteral("肝功能"),
-                           QStringLiteral("肾功能"),
-                           QStringLiteral("血脂四项"),
-                           QStringLiteral("头颅CT"),
-                           QStringLiteral("胸部正位片"),
-                           QStringLiteral("双下肢全长片"),
-                           QStringLiteral("CT三维重建"),
-                           QStringLiteral("C反应蛋白(CRP)"),
-                           QStringLiteral("阿莫西林/克拉维酸(K-B法)"),
-                           QStringLiteral("阿莫西林/克拉维酸(MIC法)"),
-                           QStringLiteral("糖化血红蛋白HbA1c"),
-                           QStringLiteral("A;"),
-                           QString(),
-                           QStringLiteral("  血常规"),
-                           QStringLiteral("血常规 "),
-                           QStringLiteral("𠀀𠀁检查"),
-                           QStringLiteral("Cafe\u0301"),
-                           QStringLiteral("乙型肝炎病毒表面抗原定量测定(化学发光法)加急复查"),
-                           QStringLiteral("ABC"),
-                           QStringLiteral("abc"),
-                           QStringLiteral("X")};
-
-const QList<QString> instIdPool{QStringLiteral("1"),
-                                QStringLiteral("7"),
-                                QStringLiteral("-3"),
-                                QStringLiteral("+12"),
-                                QStringLiteral("0"),
-                                QStringLiteral("2147483647"),
-                                QStringLiteral("-2147483648"),
-                                QStringLiteral("2147483648"),
-                                QStringLiteral("abc"),
-                                QString(),
-                                QStringLiteral("12a"),
-                                QStringLiteral(" 3"),
-                                QStringLiteral("٣")};
-
-const QList<QString> oddPlacementTexts{QStringLiteral("abc"),         QString(),
-                                       QStringLiteral("+40"),         QStringLiteral("-0"),
-                                       QStringLiteral("1e3"),         QStringLiteral("2147483648"),
-                                       QStringLiteral("-2147483649"), QStringLiteral(" 300"),
-                                       QStringLiteral("300 "),        QStringLiteral("9999999999")};
-
-const QList<int> navigationKeys{Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
-                                Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
-const QList<QString> typedTexts{QStringLiteral("x"), QStringLiteral("xcg"), QStringLiteral("CT"), QStringLiteral("gn"),
-                                QStringLiteral("a"), QStringLiteral("z9"),  QStringLiteral("ncg")};
-const QList<QString> committedTexts{QStringLiteral("血"), QStringLiteral("常规"), QStringLiteral("头颅"),
-                                    QStringLiteral("检查")};
 
 template<typename T> QString joined(const QList<T> &values)
 {
@@ -95,7 +39,7 @@ QString difference(const QString &what, const QStringList &seen, const QStringLi
 } // namespace
 
 RandomWalk::RandomWalk(quint64 seed, int steps, WalkHost &host, WalkJournal &journal, QSize minimumSize, QRect workArea)
-    : m_random(std::array<quint32, 2>{quint32(seed), quint32(seed >> 32)}.data(), 2)
+    : m_draws(seed)
     , m_seed(seed)
     , m_steps(steps)
     , m_host(host)
@@ -151,7 +95,7 @@ QString RandomWalk::step()
     if (m_model.hostLoaded) {
         choices.append({10, [this] { return show(1); }});
         choices.append({4, [this] { return show(0); }});
-        choices.append({1, [this] { return show(quint8(2 + below(254))); }});
+        choices.append({1, [this] { return show(quint8(2 + m_draws.below(254))); }});
         choices.append({3, [this] { return free(); }});
         choices.append({1, [this] { return unload(); }});
         choices.append({1, [this] {
@@ -162,7 +106,7 @@ QString RandomWalk::step()
         choices.append({8, [this] { return load(); }});
     }
     if (picker && picker->visible)
-        choices.append({6, [this] { return userInputs(1 + below(5)); }});
+        choices.append({6, [this] { return userInputs(1 + m_draws.below(5)); }});
     choices.append({2, [this] { return changeDatabase(); }});
     choices.append({2, [this] { return changePlacement(); }});
     choices.append({m_model.hasFaults() ? 1 : 2, [this] { return armFault(); }});
@@ -175,7 +119,7 @@ QString RandomWalk::step()
     int total = 0;
     for (const Choice &choice : std::as_const(choices))
         total += choice.weight;
-    int drawn = below(total);
+    int drawn = m_draws.below(total);
     for (const Choice &choice : std::as_const(choices)) {
         if (drawn < choice.weight)
             return choice.run();
@@ -211,8 +155,8 @@ QString RandomWalk::unload()
 
 QString RandomWalk::show(quint8 mode)
 {
-    const QString fieldText = drawFieldText();
-    const QString instIdText = drawInstIdText();
+    const QString fieldText = m_draws.fieldText(m_field.text, m_model.database);
+    const QString instIdText = m_draws.instIdText();
     m_journal.add(
         m_step,
         QStringLiteral("ShowVarnImeWindow(field \"%1\" ShowMode %2, \"%3\")").arg(fieldText).arg(mode).arg(instIdText));
@@ -244,7 +188,7 @@ QString RandomWalk::userInputs(int count)
     m_journal.add(m_step, QStringLiteral("the user, on the picker on screen"));
     m_host.begin();
     for (int i = 0; i < count; ++i) {
-        const Input input = drawInput(false);
+        const Input input = m_draws.input(listCount(), false, m_host.isLoaded(), m_field.text, m_model.database);
         m_journal.detail(input.describe());
         m_host.apply(input);
         if (input.kind == Input::CloseButton)
@@ -265,22 +209,9 @@ void RandomWalk::drawModalInputs()
     if (m_host.inNestedCall())
         return;
     for (int made = 0;; ++made) {
-        Input input = drawInput(true);
-        if (made >= 8 || chance(15)) {
-            // An ending: the buttons, their keys, Enter, Escape, the title
-            // bar, or the host freeing the picker or asking for another pick.
-            static const Input::Kind endings[]
-                = {Input::Ok,     Input::Ok,   Input::AltO,   Input::Enter,      Input::Enter,
-                   Input::Cancel, Input::AltC, Input::Escape, Input::CloseButton};
-            input = Input{};
-            if (m_host.isLoaded() && chance(12)) {
-                input.kind = Input::HostCall;
-                input.nested = drawNestedCall();
-                input.nested.kind = chance(70) ? NestedCall::Free : NestedCall::ShowModal;
-            } else {
-                input.kind = endings[below(int(std::size(endings)))];
-            }
-        }
+        Input input = m_draws.input(listCount(), true, m_host.isLoaded(), m_field.text, m_model.database);
+        if (made >= 8 || m_draws.chance(15))
+            input = m_draws.ending(m_host.isLoaded(), m_field.text, m_model.database);
         m_journal.detail(input.describe());
         m_host.apply(input);
         if (input.endsModalRun())
@@ -288,118 +219,15 @@ void RandomWalk::drawModalInputs()
     }
 }
 
-// An input that does not end a modal run by itself: the mouse on an item
-// (or past the last one), the keyboard, typing and an input method, the
-// wheel, a tooltip, a paint; in a modal run also the host's timer calling
-// the library, on the picker on screen also its buttons and title bar.
-Input RandomWalk::drawInput(bool inModalRun)
+int RandomWalk::listCount() const
 {
     QWidget *dialog = WalkHost::picker();
-    const int count = dialog ? ListProbe::of(dialog).count() : 0;
-    Input input;
-    input.index = below(count + 1);
-    const int drawn = below(100);
-    if (drawn < 18) {
-        input.kind = Input::ClickText;
-    } else if (drawn < 30) {
-        input.kind = Input::ClickZone;
-    } else if (drawn < 33) {
-        input.kind = Input::DoubleClick;
-    } else if (drawn < 35) {
-        input.kind = Input::RightClick;
-    } else if (drawn < 45) {
-        input.kind = Input::Space;
-    } else if (drawn < 57) {
-        input.kind = Input::Navigate;
-        input.key = pickFrom(navigationKeys);
-    } else if (drawn < 62) {
-        input.kind = Input::Type;
-        input.text = pickFrom(typedTexts);
-    } else if (drawn < 65) {
-        input.kind = Input::Commit;
-        input.text = pickFrom(committedTexts);
-    } else if (drawn < 67) {
-        input.kind = Input::Backspace;
-    } else if (drawn < 70) {
-        input.kind = Input::Wheel;
-        const int direction = below(2) ? 1 : -1;
-        input.delta = direction * 120 * (1 + below(2));
-    } else if (drawn < 73) {
-        input.kind = Input::Hover;
-    } else if (drawn < 77) {
-        input.kind = Input::Paint;
-    } else if (inModalRun) {
-        if (m_host.isLoaded() && drawn < 80) {
-            input.kind = Input::HostCall;
-            input.nested = drawNestedCall();
-            static const NestedCall::Kind running[]
-                = {NestedCall::ShowModeless, NestedCall::ShowNothing, NestedCall::Unload};
-            input.nested.kind = running[below(3)];
-        } else {
-            input.kind = Input::Space;
-        }
-    } else {
-        static const Input::Kind buttons[]
-            = {Input::Ok, Input::AltO, Input::Enter, Input::Escape, Input::Cancel, Input::AltC, Input::CloseButton};
-        input.kind = buttons[below(int(std::size(buttons)))];
-    }
-    return input;
-}
-
-NestedCall RandomWalk::drawNestedCall()
-{
-    NestedCall call;
-    static const NestedCall::Kind kinds[]
-        = {NestedCall::Free,      NestedCall::Free,      NestedCall::ShowModeless, NestedCall::ShowNothing,
-           NestedCall::ShowModal, NestedCall::ShowModal, NestedCall::Unload};
-    call.kind = kinds[below(int(std::size(kinds)))];
-    call.instIdText = drawInstIdText();
-    call.fieldText = drawFieldText();
-    call.ending = below(4);
-    return call;
-}
-
-QString RandomWalk::drawName()
-{
-    return pickFrom(namePool);
-}
-
-QStringList RandomWalk::drawNames()
-{
-    QStringList names;
-    const int size = chance(6) ? 0 : chance(12) ? 40 + below(80) : 1 + below(chance(70) ? 6 : 20);
-    for (int i = 0; i < size; ++i)
-        names.append(size > 30 && chance(70) ? QStringLiteral("项目%1").arg(below(1000)) : drawName());
-    return names;
-}
-
-QString RandomWalk::drawFieldText()
-{
-    const int drawn = below(100);
-    if (drawn < 25)
-        return m_field.text;
-    if (drawn < 35)
-        return QString();
-    QStringList tokens;
-    const int size = 1 + below(4);
-    for (int i = 0; i < size; ++i)
-        tokens.append(!m_model.database.isEmpty() && chance(75) ? pickFrom(m_model.database) : drawName());
-    QString text = tokens.join(QLatin1Char(';'));
-    if (drawn >= 85) {
-        static const char *const shapes[] = {"%1;", ";%1", "%1;;", ";;%1", "无关;%1"};
-        text = QString::fromUtf8(shapes[below(int(std::size(shapes)))]).arg(text);
-    }
-    return text;
-}
-
-QString RandomWalk::drawInstIdText()
-{
-    return chance(50) ? QStringLiteral("1") : chance(40) ? QString::number(below(20)) : pickFrom(instIdPool);
+    return dialog ? ListProbe::of(dialog).count() : 0;
 }
 
 QString RandomWalk::changeDatabase()
 {
-    const QStringList names = drawNames();
+    const QStringList names = m_draws.names();
     m_journal.add(m_step,
                   QStringLiteral("the database now answers %1 rows: %2")
                       .arg(names.size())
@@ -411,26 +239,8 @@ QString RandomWalk::changeDatabase()
 
 QString RandomWalk::changePlacement()
 {
-    const int key = below(4);
-    QVariant value;
-    const int drawn = below(100);
-    if (drawn < 20) {
-        // Not stored.
-    } else if (drawn < 32) {
-        value = pickFrom(oddPlacementTexts);
-    } else if (drawn < 36) {
-        value = chance(50) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-    } else {
-        int number = 0;
-        switch (key) {
-        case 0: number = -400 + below(1700); break;
-        case 1: number = -300 + below(1300); break;
-        // Widths where the list's cut names are narrowest, often.
-        case 2: number = chance(35) ? 195 + below(31) : 100 + below(1100); break;
-        case 3: number = 100 + below(800); break;
-        }
-        value = chance(70) ? QVariant(number) : QVariant(QString::number(number));
-    }
+    const int key = m_draws.below(4);
+    const QVariant value = m_draws.placementValue(key);
     m_journal.add(
         m_step,
         QStringLiteral("the store's %1 now %2")
@@ -443,7 +253,7 @@ QString RandomWalk::changePlacement()
 
 QString RandomWalk::changeDisplayStyle()
 {
-    const int style = below(5);
+    const int style = m_draws.below(5);
     m_journal.add(m_step, QStringLiteral("display style %1").arg(style));
     recordingControl()->setDisplayStyle(style);
     return {};
@@ -451,9 +261,9 @@ QString RandomWalk::changeDisplayStyle()
 
 QString RandomWalk::armFault()
 {
-    const auto member = Member(below(memberCount));
+    const auto member = Member(m_draws.below(memberCount));
     const QString message = QStringLiteral("注入的故障%1").arg(++m_tally.faults);
-    const bool oneShot = member != Member::Prompt && chance(50);
+    const bool oneShot = member != Member::Prompt && m_draws.chance(50);
     m_journal.add(m_step,
                   QStringLiteral("%1 %2.%3 fails with \"%4\"")
                       .arg(oneShot ? QStringLiteral("the next") : QStringLiteral("from now on,"), progIdOf(member),
@@ -483,7 +293,7 @@ QString RandomWalk::clearFaults()
 
 QString RandomWalk::armPromptReentry()
 {
-    const NestedCall call = drawNestedCall();
+    const NestedCall call = m_draws.nestedCall(m_field.text, m_model.database);
     m_journal.add(m_step, QStringLiteral("the next Prompt calls the library: ") + describe(call));
     recordingControl()->once(QStringLiteral("Varn.Common"), QStringLiteral("Prompt"),
                              [this, call] { m_host.performNested(call); });

@@ -4,10 +4,9 @@
 #define VARN_TESTS_RANDOMWALK_H
 
 #include "BoundaryModel.h"
+#include "WalkDraws.h"
 #include "WalkHost.h"
 #include "WalkJournal.h"
-
-#include <QRandomGenerator>
 
 namespace walk {
 
@@ -47,16 +46,8 @@ private:
     QString armPromptReentry();
 
     void drawModalInputs();
-    Input drawInput(bool inModalRun);
-    NestedCall drawNestedCall();
-    QStringList drawNames();
-    QString drawFieldText();
-    QString drawInstIdText();
-    QString drawName();
-
-    int below(int bound) { return int(m_random.bounded(quint32(bound))); }
-    bool chance(int percent) { return below(100) < percent; }
-    template<typename T> const T &pickFrom(const QList<T> &list) { return list.at(below(int(list.size()))); }
+    // The items of the list on screen, which clicks aim at.
+    int listCount() const;
 
     // Compares what the host saw with what the model says.
     QString compare(const QString &what, bool answer, bool expected);
@@ -74,7 +65,7 @@ private:
         int faults = 0;
     };
 
-    QRandomGenerator m_random;
+    WalkDraws m_draws;
     Tally m_tally;
     quint64 m_seed;
     int m_steps;
