@@ -100,7 +100,7 @@ void WalkHost::begin()
     m_inputs.clear();
     m_nested.clear();
     m_logStart = recordingControl()->log().size();
-    m_errorsStart = m_errors.messages().size();
+    m_errors.clear();
 }
 
 QStringList WalkHost::providerLog() const
@@ -110,7 +110,7 @@ QStringList WalkHost::providerLog() const
 
 QStringList WalkHost::errors() const
 {
-    return m_errors.messages().mid(m_errorsStart);
+    return m_errors.messages();
 }
 
 // A host without the library makes no call: it answers false for it. Each

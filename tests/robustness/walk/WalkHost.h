@@ -68,7 +68,6 @@ private:
     QList<std::pair<bool, QString>> m_nested;
     int m_nesting = 0;
     qsizetype m_logStart = 0;
-    qsizetype m_errorsStart = 0;
 };
 
 } // namespace walk

@@ -32,3 +32,8 @@ QStringList ErrorHandlerLog::messages() const
 {
     return recorded;
 }
+
+void ErrorHandlerLog::clear()
+{
+    recorded.clear();
+}

@@ -18,6 +18,7 @@ public:
     ErrorHandlerLog &operator=(const ErrorHandlerLog &) = delete;
 
     QStringList messages() const;
+    void clear();
 };
 
 #endif
