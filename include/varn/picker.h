@@ -16,7 +16,9 @@
 // other value shows nothing. instIdText is the instrument, a decimal
 // integer (anything else means 0). ShowVarnImeWindow answers false after a
 // failure, which the user has been told about. FreeVarnImeWindow ends the
-// picker; afterwards the host may unload the library. The whole contract:
+// picker; afterwards the host may unload the library. A host that unloads it
+// without Free is not harmed: the library keeps itself loaded until freed,
+// and its picker goes with the QApplication. The whole contract:
 // docs/contracts.md in the sources.
 #ifndef VARN_PICKER_H
 #define VARN_PICKER_H
