@@ -36,9 +36,11 @@ host_options=("$@")
 [[ ${#host_options[@]} -gt 0 ]] || host_options=(--inst 1 --text "丙氨酸氨基转移酶;总蛋白;白蛋白")
 
 build=${VARN_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja >/dev/null
 targets=(varn-host)
-[[ ${#panels[@]} -eq 0 ]] || targets+=(varn-x11-desktop)
+configure=()
+# The panel's desktop is a tool of the tests, in the build only with them.
+[[ ${#panels[@]} -eq 0 ]] || { targets+=(varn-x11-desktop); configure+=(-DVARN_BUILD_TESTS=ON); }
+cmake -S . -B "$build" -G Ninja "${configure[@]}" >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
 home=$(mktemp -d)
