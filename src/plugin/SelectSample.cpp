@@ -3,7 +3,7 @@
 
 #include "SelectSample.h"
 
-#include "PickerUse.h"
+#include "PickerLifetime.h"
 #include "SelectionText.h"
 #include "WindowPlacement.h"
 
@@ -23,8 +23,6 @@ using namespace varn::picker;
 
 namespace {
 
-int liveDialogs = 0;
-
 // Binds a handler that the form runs itself (show, close, key preview) and
 // guards as each case needs: the dialog outlives the handler, whatever the
 // handler calls out to.
@@ -32,7 +30,7 @@ template<typename F>
 auto kept(TFormSelectSample *dialog, F handler)
 {
     return [dialog, handler = std::move(handler)](auto &&...arguments) {
-        const PickerUse use(dialog, UseFrame::EventHandler);
+        const PickerLifetime::Use use(dialog, PickerLifetime::Frame::EventHandler);
         handler(std::forward<decltype(arguments)>(arguments)...);
     };
 }
@@ -49,7 +47,6 @@ auto guardedAndKept(TFormSelectSample *dialog, F handler)
 
 TFormSelectSample::TFormSelectSample()
 {
-    ++liveDialogs;
     createComponents();
     bindEvents();
     runCreateHandler([this] { FormCreate(); });
@@ -57,14 +54,8 @@ TFormSelectSample::TFormSelectSample()
 
 TFormSelectSample::~TFormSelectSample()
 {
+    PickerLifetime::destructionBegins(this);
     ReleaseServices();
-    PickerLifetime::forget(this);
-    --liveDialogs;
-}
-
-int TFormSelectSample::liveCount()
-{
-    return liveDialogs;
 }
 
 void TFormSelectSample::bindEvents()

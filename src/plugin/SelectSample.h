@@ -37,9 +37,6 @@ public:
     // Releases the services first, in their order.
     ~TFormSelectSample() override;
 
-    // How many dialogs exist in the process.
-    static int liveCount();
-
     int instId() const { return InstId; }
     void setInstId(int instId) { InstId = instId; }
     QString initialText() const { return InitialText; }

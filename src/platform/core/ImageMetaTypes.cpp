@@ -51,7 +51,7 @@ void unregisterTypesOf(const QMetaObject *metaObject)
 
 } // namespace
 
-void ImageMetaTypes::unregister(std::initializer_list<const QMetaObject *> metaObjects)
+void ImageMetaTypes::unregister(const QList<const QMetaObject *> &metaObjects)
 {
     for (const QMetaObject *metaObject : metaObjects)
         unregisterTypesOf(metaObject);

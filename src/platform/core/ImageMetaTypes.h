@@ -4,7 +4,7 @@
 #ifndef VARN_PLATFORM_IMAGEMETATYPES_H
 #define VARN_PLATFORM_IMAGEMETATYPES_H
 
-#include <initializer_list>
+#include <QList>
 
 struct QMetaObject;
 
@@ -17,7 +17,7 @@ namespace varn::platform::ImageMetaTypes {
 // keeps a copy of (Qt::MouseButton, for instance). Once the library is
 // unloaded, a registration left behind would point into unmapped memory.
 // A type that another image registered is left alone.
-void unregister(std::initializer_list<const QMetaObject *> metaObjects);
+void unregister(const QList<const QMetaObject *> &metaObjects);
 
 }
 
