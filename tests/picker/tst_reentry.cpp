@@ -4,9 +4,9 @@
 // A careless host calls the exported functions again from inside anything
 // the picker calls out to: a service member, a Prompt that runs an event
 // loop of its own (a message box) while a host timer fires, the target's
-// property accessors, the picker's own closing. Nothing crashes, every call
-// answers as an ordinary call would at that moment, and once everything has
-// returned the next ordinary pick works.
+// property accessors, the picker's own closing and destruction. Nothing
+// crashes, every call answers as an ordinary call would at that moment, and
+// once everything has returned the next ordinary pick works.
 #include "PickerFixture.h"
 
 #include <QApplication>
@@ -70,6 +70,7 @@ enum class Where {
     DisplayStyleOnCreation,
     SettingsCreation,
     SetIniInfoOnModelessClose,
+    ReleaseAsAFreedPickerGoes,
 };
 
 // The nested call.
@@ -223,6 +224,13 @@ void ReentryTest::nestedCall_data()
         << Where::SetIniInfoOnModelessClose << Nested::Free << true << true << unchanged << nestedUnchanged << 0 << false;
     QTest::newRow("setIniInfo while a modeless picker closes: a modal pick")
         << Where::SetIniInfoOnModelessClose << Nested::ModalPick << false << true << unchanged << nestedUnchanged << 1 << false;
+
+    // A picker freed from its own handler goes through the event loop; its
+    // destruction releases the services, which runs host code.
+    QTest::newRow("release as a picker freed from its handler goes: Free")
+        << Where::ReleaseAsAFreedPickerGoes << Nested::Free << true << true << unchanged << nestedUnchanged << 0 << false;
+    QTest::newRow("release as a picker freed from its handler goes: a modal pick")
+        << Where::ReleaseAsAFreedPickerGoes << Nested::ModalPick << true << true << unchanged << picked << 0 << false;
 }
 
 void ReentryTest::nestedCall()
@@ -239,7 +247,8 @@ void ReentryTest::nestedCall()
     m_nestedTarget.setText(QStringLiteral("内层原文"));
     m_nestedCalls = 0;
     const auto nestedCall = [this, nested] { m_nestedAnswer = callNested(nested); };
-    const bool modeless = where == Where::PromptOfFailingModelessShow || where == Where::SetIniInfoOnModelessClose;
+    const bool closedByTheUser = where == Where::SetIniInfoOnModelessClose || where == Where::ReleaseAsAFreedPickerGoes;
+    const bool modeless = where == Where::PromptOfFailingModelessShow || closedByTheUser;
     HookedTarget target(modeless ? 0 : 1, QStringLiteral("原文"));
     const QString common = QStringLiteral("Varn.Common");
 
@@ -277,6 +286,10 @@ void ReentryTest::nestedCall()
     case Where::SetIniInfoOnModelessClose:
         recorder()->once(common, QStringLiteral("setIniInfo"), nestedCall);
         break;
+    case Where::ReleaseAsAFreedPickerGoes:
+        recorder()->once(common, QStringLiteral("setIniInfo"), [] { FreeVarnImeWindow(); });
+        recorder()->once(QStringLiteral("Varn.BaseInfo"), QStringLiteral("release"), nestedCall);
+        break;
     case Where::DisplayStyleOnCreation:
         recorder()->once(QStringLiteral("Varn.BaseInfo"), QStringLiteral("DisplayStyle"), nestedCall);
         break;
@@ -286,7 +299,7 @@ void ReentryTest::nestedCall()
     }
 
     bool outer = false;
-    if (where == Where::SetIniInfoOnModelessClose) {
+    if (closedByTheUser) {
         outer = ShowVarnImeWindow(&target, QStringLiteral("1"));
         QTest::mouseClick(window()->findChild<QWidget *>(QStringLiteral("suiCloseButton")), Qt::LeftButton);
     } else {

@@ -37,7 +37,8 @@ public:
     // provider that refuses it; false serves it again.
     virtual void refuse(const QString &progId, bool refused) = 0;
     // The next call of the member (or "create" for creation) of progId runs
-    // action first, from inside the provider, as a host's own code would.
+    // action first, from inside the provider, as a host's own code would;
+    // "release" runs it as the service object is destroyed.
     virtual void once(const QString &progId, const QString &member, std::function<void()> action) = 0;
 
     virtual void setIniValue(const QString &section, const QString &key, const QVariant &value) = 0;

@@ -177,6 +177,8 @@ void RecordingProvider::serviceDestroyed(const QString &progId)
 {
     --m_liveServices;
     record(QStringLiteral("release ") + progId);
+    if (const std::function<void()> action = m_actions.take(progId + QStringLiteral(".release")))
+        action();
 }
 
 void RecordingProvider::setIniValue(const QString &section, const QString &key, const QVariant &value)
