@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Picker;
 
 namespace {
@@ -76,6 +78,8 @@ private Q_SLOTS:
     void focusFollowsTheCurrentItem();
     void toggleActionsAndOkMakeAPick();
     void refillingDropsTheOldItems();
+    void reopeningKeepsTheItemsItBringsBack_data();
+    void reopeningKeepsTheItemsItBringsBack();
     void theListTellsItsSizeAndTicks();
     void namesOfTheWindowAndItsButtons_data();
     void namesOfTheWindowAndItsButtons();
@@ -290,6 +294,93 @@ void AccessibilityTest::refillingDropsTheOldItems()
     const QAccessible::Id lastItem = QAccessible::uniqueId(listInterface()->child(1));
     FreeVarnImeWindow();
     QVERIFY(!QAccessible::accessibleInterface(lastItem));
+}
+
+void AccessibilityTest::reopeningKeepsTheItemsItBringsBack_data()
+{
+    QTest::addColumn<QStringList>("items");    // the second opening's
+    QTest::addColumn<QList<int>>("kept");      // the items whose interfaces it keeps
+    QTest::addColumn<QString>("during");       // what happens while the list waits for its items
+
+    QStringList renamed = fiveItems;
+    renamed[2] = QStringLiteral("肝功能全套");
+    QStringList reversed = fiveItems;
+    std::reverse(reversed.begin(), reversed.end());
+
+    QTest::newRow("the same items") << fiveItems << QList<int>{0, 1, 2, 3, 4} << QString();
+    QTest::newRow("one item more") << fiveItems + QStringList{"凝血四项"} << QList<int>{0, 1, 2, 3, 4} << QString();
+    QTest::newRow("one item fewer") << fiveItems.first(4) << QList<int>{0, 1, 2, 3} << QString();
+    QTest::newRow("one item renamed") << renamed << QList<int>{0, 1, 3, 4} << QString();
+    QTest::newRow("in the other order") << reversed << QList<int>{2} << QString();
+    // Nothing comes back before the event loop runs again.
+    QTest::newRow("the query runs the event loop") << fiveItems << QList<int>{} << "event loop";
+    // The failed picker goes, and its list with every interface.
+    QTest::newRow("the query fails") << fiveItems << QList<int>{} << "failure";
+}
+
+// A screen reader that walked the list finds its items as they were when
+// the picker opens again with them, and hears of no change: reopening costs
+// no event per item, however long the list. Every other interface goes, with
+// an ObjectDestroyed event, and none stands for an item while the list is
+// without its items.
+void AccessibilityTest::reopeningKeepsTheItemsItBringsBack()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QList<int>, kept);
+    QFETCH(QString, during);
+
+    TargetEdit target(1);
+    QList<QAccessible::Id> walked;
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        for (int i = 0; i < fiveItems.size(); ++i)
+            walked << QAccessible::uniqueId(listInterface()->child(i));
+        QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+    }));
+
+    recorder()->setPacket(packetOf(items));
+    QStringList standingWhileEmpty;
+    recorder()->once(QStringLiteral("Varn.DataCtrl"), QStringLiteral("OpenSQL"), [&] {
+        for (const QAccessible::Id id : std::as_const(walked)) {
+            QAccessibleInterface *item = QAccessible::accessibleInterface(id);
+            if (item && (item->isValid() || listInterface()->indexOfChild(item) >= 0))
+                standingWhileEmpty << item->text(QAccessible::Name);
+        }
+        if (during == QLatin1String("event loop"))
+            QCoreApplication::processEvents();
+    });
+    if (during == QLatin1String("failure"))
+        recorder()->fail(QStringLiteral("Varn.DataCtrl"), QStringLiteral("OpenSQL"), QStringLiteral("连接已断开"));
+    m_events.clear();
+    if (during == QLatin1String("failure")) {
+        QVERIFY(!ShowVarnImeWindow(&target, QStringLiteral("1")));
+        QCoreApplication::processEvents();
+    } else {
+        QVERIFY(pick(&target, QStringLiteral("1"), [&] { QTest::mouseClick(button("suiButton2"), Qt::LeftButton); }));
+    }
+    QCOMPARE(standingWhileEmpty, QStringList());
+
+    QList<QAccessible::Id> destroyed;
+    for (const RecordedAccessibleEvent &event : m_events.events(QAccessible::ObjectDestroyed))
+        destroyed << event.id;
+    QList<QAccessible::Id> dropped;
+    for (int i = 0; i < walked.size(); ++i) {
+        const QAccessible::Id id = walked.at(i);
+        if (kept.contains(i)) {
+            QAccessibleInterface *item = QAccessible::accessibleInterface(id);
+            QVERIFY(item && item->isValid());
+            QCOMPARE(listInterface()->child(i), item);
+            QCOMPARE(listInterface()->indexOfChild(item), i);
+            QCOMPARE(item->text(QAccessible::Name), items.at(i));
+        } else {
+            QVERIFY(!QAccessible::accessibleInterface(id));
+            dropped << id;
+        }
+    }
+    std::sort(destroyed.begin(), destroyed.end());
+    if (during == QLatin1String("failure"))
+        QVERIFY(!window());
+    else
+        QCOMPARE(destroyed, dropped);
 }
 
 // Entering the list, a screen reader hears how many items it has and how

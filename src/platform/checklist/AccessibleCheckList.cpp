@@ -51,7 +51,7 @@ QAccessibleInterface *AccessibleCheckList::child(int index) const
 int AccessibleCheckList::indexOfChild(const QAccessibleInterface *child) const
 {
     const auto *item = dynamic_cast<const AccessibleCheckListItem *>(child);
-    return item && d->companion && item->companion() == d->companion ? item->index() : -1;
+    return item && item->isValid() && d->companion && item->companion() == d->companion ? item->index() : -1;
 }
 
 QAccessibleInterface *AccessibleCheckList::childAt(int x, int y) const

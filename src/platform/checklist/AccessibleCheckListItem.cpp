@@ -15,6 +15,7 @@ class AccessibleCheckListItem::Private
 public:
     const CheckListAccessibility *companion;
     int index;
+    bool valid = true;
 };
 
 AccessibleCheckListItem::AccessibleCheckListItem(const CheckListAccessibility *companion, int index)
@@ -34,10 +35,14 @@ const CheckListAccessibility *AccessibleCheckListItem::companion() const
     return d->companion;
 }
 
+void AccessibleCheckListItem::setValid(bool valid)
+{
+    d->valid = valid;
+}
+
 bool AccessibleCheckListItem::isValid() const
 {
-    // The companion deletes its items before the list loses them.
-    return true;
+    return d->valid;
 }
 
 QObject *AccessibleCheckListItem::object() const

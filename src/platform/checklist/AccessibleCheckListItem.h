@@ -33,6 +33,9 @@ public:
 
     int index() const;
     const CheckListAccessibility *companion() const;
+    // Whether the interface stands for an item of the list: the companion
+    // takes it away while the item is gone and a refill may bring it back.
+    void setValid(bool valid);
 
     bool isValid() const override;
     QObject *object() const override;

@@ -33,6 +33,14 @@ QAccessibleInterface *checkListFactory(const QString &className, QObject *object
 class CheckListAccessibility::Private
 {
 public:
+    // The interface of an item, registered under id, and the name it was made for.
+    struct Item
+    {
+        AccessibleCheckListItem *iface;
+        QAccessible::Id id;
+        QString name;
+    };
+
     Private(CheckListAccessibility *owner, TVarnCheckListBox20 *checkList)
         : q(owner)
         , list(checkList)
@@ -47,13 +55,27 @@ public:
     // loading sends one.
     void notifyDescriptionChanged();
     void itemsChanged();
-    // Deletes the items' interfaces; tells assistive technology first when asked to.
-    void dropItems(bool tell);
+
+    // A refill (a clearing and what is added before the event loop runs
+    // again) keeps the interface of every item that it brings back by name
+    // at its index, so that a screen reader which walked the list hears of
+    // no change and finds its items as they were. In between, the old
+    // interfaces stand for nothing.
+    void holdItems();
+    // Brings back the held interfaces of the items up to count whose names
+    // came back, and drops those whose names did not.
+    void reclaimHeld(int count);
+    // Drops whatever was held and not brought back.
+    void dropHeld();
+    // Deletes an interface; tells assistive technology first when asked to.
+    void drop(const Item &item, bool tell);
 
     CheckListAccessibility *const q;
     TVarnCheckListBox20 *const list;
-    // Item index to the id of its interface, for the items asked for so far.
-    mutable QHash<int, QAccessible::Id> items;
+    // Item index to its interface, for the items asked for so far.
+    mutable QHash<int, Item> items;
+    // The interfaces of the items as they were before the list was cleared.
+    QHash<int, Item> held;
     // The count as last signalled, to tell a clearing from an addition.
     int knownCount;
     bool descriptionChangePending = false;
@@ -101,35 +123,73 @@ void CheckListAccessibility::Private::itemsChanged()
     const int count = list->count();
     // Items only ever go all at once, by clear().
     if (count < knownCount) {
-        dropItems(true);
+        holdItems();
         knownCount = 0;
         if (QAccessible::isActive()) {
             QAccessibleTableModelChangeEvent reset(list, QAccessibleTableModelChangeEvent::ModelReset);
             QAccessible::updateAccessibility(&reset);
         }
     }
-    if (count > knownCount && QAccessible::isActive()) {
-        QAccessibleTableModelChangeEvent inserted(list, QAccessibleTableModelChangeEvent::RowsInserted);
-        inserted.setFirstRow(knownCount);
-        inserted.setLastRow(count - 1);
-        inserted.setFirstColumn(0);
-        inserted.setLastColumn(0);
-        QAccessible::updateAccessibility(&inserted);
+    if (count > knownCount) {
+        reclaimHeld(count);
+        if (QAccessible::isActive()) {
+            QAccessibleTableModelChangeEvent inserted(list, QAccessibleTableModelChangeEvent::RowsInserted);
+            inserted.setFirstRow(knownCount);
+            inserted.setLastRow(count - 1);
+            inserted.setFirstColumn(0);
+            inserted.setLastColumn(0);
+            QAccessible::updateAccessibility(&inserted);
+        }
     }
     knownCount = count;
     notifyDescriptionChanged();
 }
 
-void CheckListAccessibility::Private::dropItems(bool tell)
+void CheckListAccessibility::Private::holdItems()
 {
-    const QHash<int, QAccessible::Id> dropped = std::exchange(items, {});
-    for (const QAccessible::Id id : dropped) {
-        if (tell && QAccessible::isActive()) {
-            QAccessibleEvent event(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
-            QAccessible::updateAccessibility(&event);
+    dropHeld();
+    held = std::exchange(items, {});
+    if (held.isEmpty())
+        return;
+    for (const Item &item : std::as_const(held))
+        item.iface->setValid(false);
+    QMetaObject::invokeMethod(q, [this] { dropHeld(); }, Qt::QueuedConnection);
+}
+
+void CheckListAccessibility::Private::reclaimHeld(int count)
+{
+    for (auto it = held.begin(); it != held.end();) {
+        if (it.key() >= count) {
+            ++it;
+            continue;
         }
-        QAccessible::deleteAccessibleInterface(id);
+        // The index was out of range since the clearing, so it has no
+        // other interface.
+        if (list->itemText(it.key()) == it->name) {
+            it->iface->setValid(true);
+            items.insert(it.key(), *it);
+        } else {
+            drop(*it, true);
+        }
+        it = held.erase(it);
     }
+}
+
+void CheckListAccessibility::Private::dropHeld()
+{
+    for (const Item &item : std::exchange(held, {}))
+        drop(item, true);
+}
+
+void CheckListAccessibility::Private::drop(const Item &item, bool tell)
+{
+    if (tell && QAccessible::isActive()) {
+        // Qt's bridge tells of the end of a valid interface only.
+        item.iface->setValid(true);
+        QAccessibleEvent event(item.iface, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&event);
+    }
+    QAccessible::deleteAccessibleInterface(item.id);
 }
 
 CheckListAccessibility::CheckListAccessibility(TVarnCheckListBox20 *list)
@@ -149,7 +209,11 @@ CheckListAccessibility::CheckListAccessibility(TVarnCheckListBox20 *list)
 
 CheckListAccessibility::~CheckListAccessibility()
 {
-    d->dropItems(false);
+    // The list is going, and with it every item: nobody is told of each.
+    for (const Private::Item &item : std::exchange(d->items, {}))
+        d->drop(item, false);
+    for (const Private::Item &item : std::exchange(d->held, {}))
+        d->drop(item, false);
     if (--attachedLists == 0)
         QAccessible::removeFactory(checkListFactory);
 }
@@ -179,9 +243,9 @@ QAccessibleInterface *CheckListAccessibility::item(int index) const
     if (index < 0 || index >= d->list->count())
         return nullptr;
     if (const auto found = d->items.constFind(index); found != d->items.cend())
-        return QAccessible::accessibleInterface(*found);
+        return found->iface;
     auto *item = new AccessibleCheckListItem(this, index);
-    d->items.insert(index, QAccessible::registerAccessibleInterface(item));
+    d->items.insert(index, {item, QAccessible::registerAccessibleInterface(item), d->list->item(index)});
     return item;
 }
 

@@ -15,9 +15,9 @@ namespace varn::platform {
 
 // What assistive technology needs of a check list beside its painting, kept
 // by a companion object of every list: the interfaces of its items, made when
-// first asked for and dropped when the list is cleared, the list's
-// description, and the accessibility events for every change of the list,
-// whoever made it.
+// first asked for and dropped when the list is cleared (kept over a refill
+// that brings an item's name back at its index), the list's description, and
+// the accessibility events for every change of the list, whoever made it.
 //
 // The first companion installs the check list's accessible interface factory
 // and the last one removes it, so that once no list is left nothing in Qt's
@@ -37,7 +37,9 @@ public:
 
     TVarnCheckListBox20 *list() const;
     // The interface of an existing item, made on first use and kept until
-    // the list is cleared; nullptr for an index out of range.
+    // the list is cleared and not filled again with the item's name at its
+    // index before the event loop runs again; nullptr for an index out of
+    // range.
     QAccessibleInterface *item(int index) const;
     // How many items there are and how many are ticked: "共 241 项，已选 2 项".
     QString description() const;
