@@ -152,10 +152,16 @@ class ScreenReader:
         self.context = GLib.MainContext.default()
         self.timeout = timeout
         self.heard = []
+        # The names of the objects that told of a child they lost.
+        self.lost_children = []
         pyatspi.Registry.registerEventListener(self._hear, "object:state-changed:checked")
+        pyatspi.Registry.registerEventListener(self._hear_loss, "object:children-changed:remove")
 
     def _hear(self, event):
         self.heard.append((event.source.name, event.detail1))
+
+    def _hear_loss(self, event):
+        self.lost_children.append(event.source.name)
 
     def pump(self):
         while self.context.iteration(False):

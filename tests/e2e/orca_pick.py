@@ -13,7 +13,9 @@ what the one before brought:
 2. Down to the third and fourth items, Space on each: "checked";
 3. Tab to 确定 ("确定 push button") and Return: the ticked names are in the
    host's field;
-4. back to the host, Space again: "已选 2 项" now; Tab twice to 取消 and
+4. back to the host, Space again: "已选 2 项" now, and the list, whose items
+   Orca and this test walked over AT-SPI on the first opening, told of no
+   item it lost (object:children-changed:remove); Tab twice to 取消 and
    Return: the field is unchanged.
 
 Exits 0 when Orca heard and the host got what a user would expect, 1 when
@@ -51,6 +53,10 @@ def orca_pick(heard, reader, env, host_window):
 
     key("space", env)
     heard.wait_for(f"{PICKER_WINDOW} dialog", "检查项目", "list", f"共 {len(items)} 项，已选 0 项")
+    # Every item as a screen reader finds it, each with its interface.
+    listed = reader.descendant(reader.window(app, PICKER_WINDOW), "list")
+    names = [listed.getChildAtIndex(index).name for index in range(listed.childCount)]
+    check(names == items, f"the list names {names}, the database {items}")
     for index in range(3):
         key("Down", env)
         heard.wait_for(f"{items[index]} check box not checked")
@@ -68,11 +74,18 @@ def orca_pick(heard, reader, env, host_window):
     reader.wait_for("the picker's window to close", lambda: not reader.shown(reader.window(app, PICKER_WINDOW)))
     print(f"field {FIELD!r} reads {picked!r}")
 
-    # Again, with what the field names ticked, and cancelled.
+    # Again, with what the field names ticked, and cancelled. The list
+    # comes back with the same items and tells of no item it lost.
     xdotool("windowfocus", "--sync", host_window, env=env)
     heard.wait_for("选择检查项目…", "push button")
+    reader.lost_children.clear()
     key("space", env)
     heard.wait_for(f"{PICKER_WINDOW} dialog", "检查项目", "list", f"共 {len(items)} 项，已选 2 项")
+    # Whatever the host sent before it answers has arrived by then.
+    check(listed.childCount == len(items), f"the list has {listed.childCount} items on opening again")
+    reader.pump()
+    check(not reader.lost_children, f"on opening again, {len(reader.lost_children)} children went from "
+                                    f"{sorted(set(reader.lost_children))}")
     key("Tab", env)
     heard.wait_for("确定 push button")
     key("Tab", env)
