@@ -6,6 +6,9 @@
 #include "CheckListItemPainter.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -123,6 +126,12 @@ private Q_SLOTS:
     void tickedRowsStandOut();
     void currentItemShowsWhetherTheListHasTheFocus();
     void paintsHundredThousandItems();
+    void textAreaImagesPaintAsDrawing_data();
+    void textAreaImagesPaintAsDrawing();
+    void textAreaImagesFollowChanges_data();
+    void textAreaImagesFollowChanges();
+    void textAreaImageOfOneCell_data();
+    void textAreaImageOfOneCell();
 
 private:
     void fill(int count);
@@ -920,6 +929,253 @@ void TestCheckListBox::paintsHundredThousandItems()
     QVERIFY(list->rect().contains(last));
     const QPoint inTextArea(last.left() + list->checkWidth() + 1, last.top() + 1);
     QCOMPARE(list->grab().toImage().pixelColor(inTextArea), list->palette().color(QPalette::Highlight));
+}
+
+enum class CellState { Plain, Ticked, CurrentFocused, CurrentUnfocused, Matched };
+Q_DECLARE_METATYPE(CellState)
+
+namespace {
+
+// The list as it shows at a scale: its grab at 1, else rendered into an
+// image of that device pixel ratio.
+QImage snapshot(QWidget *widget, int scale)
+{
+    if (scale == 1)
+        return widget->grab().toImage();
+    QImage image(widget->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    widget->render(&image);
+    return image;
+}
+
+// Drawn as before, whatever a test does.
+struct DrawnTextAreas
+{
+    DrawnTextAreas() { CheckListItemPainter::TextAreaImages::setEnabled(false); }
+    ~DrawnTextAreas() { CheckListItemPainter::TextAreaImages::setEnabled(true); }
+};
+
+QStringList namesForImages(bool cut)
+{
+    QStringList names;
+    for (int i = 0; i < 200; ++i)
+        names << (cut ? QStringLiteral("检查项目-%1-胸部正位片加侧位片 Item with a long name").arg(i, 7, 10, QLatin1Char('0'))
+                      : QStringLiteral("Item %1").arg(i));
+    // Texts whose ink or layout is not plain, drawn each time.
+    names[30] = QStringLiteral("Tab\there");
+    names[31] = QStringLiteral("Line\nbreak");
+    names[32] = QStringLiteral("עברית ثم عربي");
+    names[33] = QStringLiteral("lone ") + QChar(0xd800) + QStringLiteral(" surrogate");
+    names[34] = QStringLiteral("Zalgo e") + QChar(0x0301) + QChar(0x0316) + QChar(0x0489);
+    return names;
+}
+
+} // namespace
+
+void TestCheckListBox::textAreaImagesPaintAsDrawing_data()
+{
+    QTest::addColumn<CellState>("state");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<int>("scale");
+    const std::pair<const char *, CellState> states[] = {
+        {"plain", CellState::Plain}, {"ticked", CellState::Ticked},
+        {"current, focused", CellState::CurrentFocused}, {"current, unfocused", CellState::CurrentUnfocused},
+        {"matched", CellState::Matched}};
+    for (const int scale : {1, 2})
+        for (const bool cut : {false, true})
+            for (const auto &[name, state] : states)
+                QTest::addRow("%s, %s, %dx", name, cut ? "cut names" : "short names", scale) << state << cut << scale;
+}
+
+// A list painted from the images of its text areas, the first time (the
+// images made) and again (copied), has the very pixels it has drawn.
+void TestCheckListBox::textAreaImagesPaintAsDrawing()
+{
+    QFETCH(CellState, state);
+    QFETCH(bool, cut);
+    QFETCH(int, scale);
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(600000);
+    const auto restoreInterval = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+    list->addItems(namesForImages(cut));
+    for (const int ticked : {2, 9, 31, 33})
+        list->setChecked(ticked, true);
+    QWidget other;
+    switch (state) {
+    case CellState::Plain: break;
+    case CellState::Ticked: list->setChecked(5, true); break;
+    case CellState::CurrentFocused:
+    case CellState::Matched:
+        QApplication::setActiveWindow(list.get());
+        QVERIFY(QTest::qWaitForWindowActive(list.get()));
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        if (state == CellState::Matched && cut) {
+            QInputMethodEvent committed;
+            committed.setCommitString(QStringLiteral("检查项目-00000"));
+            QApplication::sendEvent(list.get(), &committed);
+        } else if (state == CellState::Matched) {
+            QTest::keyClicks(list.get(), QStringLiteral("Item 1"));
+        } else
+            list->setItemIndex(5);
+        QVERIFY(list->itemIndex() >= 0);
+        break;
+    case CellState::CurrentUnfocused:
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!list->hasFocus());
+        list->setItemIndex(5);
+        break;
+    }
+    QImage drawn;
+    {
+        const DrawnTextAreas drawing;
+        drawn = snapshot(list.get(), scale);
+    }
+    QCOMPARE(snapshot(list.get(), scale), drawn);
+    QCOMPARE(snapshot(list.get(), scale), drawn);
+    // The unplain texts are in the last column on screen but one.
+    list->scrollToItem(199);
+    {
+        const DrawnTextAreas drawing;
+        drawn = snapshot(list.get(), scale);
+    }
+    QCOMPARE(snapshot(list.get(), scale), drawn);
+    QCOMPARE(snapshot(list.get(), scale), drawn);
+}
+
+enum class ListChange { Name, Tick, Untick, Width, Font, Palette, Current, Scroll };
+Q_DECLARE_METATYPE(ListChange)
+
+void TestCheckListBox::textAreaImagesFollowChanges_data()
+{
+    QTest::addColumn<ListChange>("change");
+    QTest::addColumn<int>("scale");
+    for (const int scale : {1, 2}) {
+        QTest::addRow("a name, %dx", scale) << ListChange::Name << scale;
+        QTest::addRow("a tick, %dx", scale) << ListChange::Tick << scale;
+        QTest::addRow("an untick, %dx", scale) << ListChange::Untick << scale;
+        QTest::addRow("the width, %dx", scale) << ListChange::Width << scale;
+        QTest::addRow("the font, %dx", scale) << ListChange::Font << scale;
+        QTest::addRow("the palette, %dx", scale) << ListChange::Palette << scale;
+        QTest::addRow("the current item, %dx", scale) << ListChange::Current << scale;
+        QTest::addRow("scrolled, %dx", scale) << ListChange::Scroll << scale;
+    }
+}
+
+// What changes after the images were made is painted as it now is, not
+// from an image of what it was.
+void TestCheckListBox::textAreaImagesFollowChanges()
+{
+    QFETCH(ListChange, change);
+    QFETCH(int, scale);
+    QStringList names = namesForImages(false);
+    list->addItems(names);
+    list->setChecked(4, true);
+    const QImage before = snapshot(list.get(), scale);
+    QCOMPARE(snapshot(list.get(), scale), before);
+    switch (change) {
+    case ListChange::Name:
+        names[3] = QStringLiteral("Item 3 renamed");
+        list->clear();
+        list->addItems(names);
+        list->setChecked(4, true);
+        break;
+    case ListChange::Tick: list->setChecked(3, true); break;
+    case ListChange::Untick: list->setChecked(4, false); break;
+    case ListChange::Width: list->resize(kListSize + QSize(40, 0)); break;
+    case ListChange::Font: {
+        QFont font = list->font();
+        font.setPixelSize(10);
+        list->setFont(font);
+        break;
+    }
+    case ListChange::Palette: {
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Text, Qt::darkRed);
+        list->setPalette(palette);
+        break;
+    }
+    case ListChange::Current: list->setItemIndex(3); break;
+    case ListChange::Scroll: list->scrollToItem(120); break;
+    }
+    // No event loop: a paint on screen at another scale would make the images again.
+    const QImage painted = snapshot(list.get(), scale);
+    QVERIFY(painted != before);
+    const DrawnTextAreas drawing;
+    QCOMPARE(painted, snapshot(list.get(), scale));
+}
+
+void TestCheckListBox::textAreaImageOfOneCell_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("kept");
+    for (const int scale : {1, 2}) {
+        QTest::addRow("plain, %dx", scale) << QStringLiteral("Item 7") << false << false << false << scale << true;
+        QTest::addRow("ticked, %dx", scale) << QStringLiteral("Item 7") << true << false << false << scale << true;
+        QTest::addRow("current, %dx", scale) << QStringLiteral("头孢呋…B法)") << false << true << true << scale << true;
+        QTest::addRow("current unfocused, %dx", scale) << QStringLiteral("Item 7") << true << true << false << scale
+                                                       << true;
+        QTest::addRow("tab, %dx", scale) << QStringLiteral("a\tb") << false << false << false << scale << false;
+        QTest::addRow("combining mark, %dx", scale) << QStringLiteral("e\u0301") << false << false << false << scale << false;
+    }
+}
+
+// One cell painted through TextAreaImages has the pixels paintTextArea
+// draws; plain texts keep an image, texts whose ink may stray do not.
+void TestCheckListBox::textAreaImageOfOneCell()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, checked);
+    QFETCH(bool, current);
+    QFETCH(bool, focused);
+    QFETCH(int, scale);
+    QFETCH(bool, kept);
+    const QPalette palette = list->palette();
+    const CheckListItemPainter::Cell cell{QRect(3, 2, 151, 15), 17, 13, 2};
+    const CheckListItemPainter::State state{checked, current, focused, {}};
+    const auto image = [&](auto paintArea) {
+        QImage target(QSize(160, 20) * scale, QImage::Format_ARGB32_Premultiplied);
+        target.setDevicePixelRatio(scale);
+        target.fill(palette.color(QPalette::Base));
+        QPainter painter(&target);
+        painter.setFont(list->font());
+        if (checked)
+            painter.fillRect(cell.rect, CheckListItemPainter::tickedRow(palette));
+        paintArea(painter);
+        return target;
+    };
+    const QImage drawn = image([&](QPainter &painter) { CheckListItemPainter::paintTextArea(painter, palette, cell, state, text); });
+    CheckListItemPainter::TextAreaImages images;
+    for (int time = 0; time < 2; ++time) {
+        const QImage copied = image([&](QPainter &painter) {
+            images.beginPaint(painter, palette);
+            images.paint(painter, palette, cell, state, text, 7);
+            images.endPaint(0, 10);
+        });
+        QCOMPARE(copied, drawn);
+        QCOMPARE(images.size(), 1);
+    }
+    // Whether an image is copied: one painted over in the target shows.
+    const QImage overPainted = image([&](QPainter &painter) {
+        painter.fillRect(cell.rect.adjusted(cell.zoneWidth, 0, 0, 0), Qt::magenta);
+        images.beginPaint(painter, palette);
+        images.paint(painter, palette, cell, state, text, 7);
+        images.endPaint(0, 10);
+    });
+    QCOMPARE(overPainted == drawn, kept);
+    // Only the items painted keep theirs.
+    const QImage elsewhere = image([&](QPainter &painter) {
+        images.beginPaint(painter, palette);
+        images.endPaint(20, 30);
+    });
+    QCOMPARE(images.size(), 0);
 }
 
 QTEST_MAIN(TestCheckListBox)

@@ -119,6 +119,7 @@ public:
     bool keyboardTipShown = false;
     varn::platform::TypeAhead typeAhead{names};
     CheckListItemPainter::CheckBoxPixmaps checkBoxes;
+    CheckListItemPainter::TextAreaImages textAreas;
     // Builds the search keys in idle time once the list has been painted.
     QBasicTimer keysBuilder;
     QElapsedTimer sinceTyped;
@@ -391,7 +392,11 @@ void TVarnCheckListBox20::Private::paintItem(QPainter &painter, const Geometry &
     const bool current = index == itemIndex;
     const CheckListItemPainter::State state{checks[size_t(index)], current, q->hasFocus(),
                                             current ? matchedInVisibleText(index) : std::pair<qsizetype, qsizetype>{}};
-    CheckListItemPainter::paint(painter, q->palette(), cell, state, elision.visibleText(index), checkBoxes);
+    const QPalette &palette = q->palette();
+    const QString &text = elision.visibleText(index);
+    CheckListItemPainter::paintZone(painter, palette, cell, state, checkBoxes);
+    textAreas.paint(painter, palette, cell, state, text, index);
+    CheckListItemPainter::paintMatch(painter, palette, cell, state, text);
 }
 
 TVarnCheckListBox20::TVarnCheckListBox20(QWidget *parent)
@@ -645,8 +650,10 @@ void TVarnCheckListBox20::paintEvent(QPaintEvent *event)
     // Only the cells on screen.
     const auto [firstIndex, endIndex] = d->visibleRange(g);
     const CheckListItemPainter::Cell zone{QRect(), checkWidth(), d->indicatorSide(), kTextMargin};
+    d->textAreas.beginPaint(painter, palette());
     for (int index = firstIndex; index < endIndex; ++index)
         d->paintItem(painter, g, zone, index);
+    d->textAreas.endPaint(firstIndex, endIndex);
     if (d->searchShown())
         d->paintSearchIndicator(painter, g);
     // What is on screen first; the keys for typing in the time left over.
