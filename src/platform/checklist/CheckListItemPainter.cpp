@@ -255,6 +255,17 @@ QImage CheckListItemPainter::TextAreaImages::render(QPainter &painter, const QPa
     }
     QImage pixels = padded.copy(QRect(QPoint(margin, margin) * m_ratio, area.size() * m_ratio));
     pixels.setDevicePixelRatio(m_ratio);
+    // Opaque premultiplied pixels are those of RGB32, which is copied
+    // where the other is blended.
+    if (pixels.format() == QImage::Format_ARGB32_Premultiplied) {
+        bool opaque = true;
+        for (int y = 0; y < pixels.height() && opaque; ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+            opaque = std::all_of(row, row + pixels.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        }
+        if (opaque)
+            pixels.reinterpretAsFormat(QImage::Format_RGB32);
+    }
     return pixels;
 }
 
