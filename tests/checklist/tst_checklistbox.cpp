@@ -4,6 +4,7 @@
 #include "TVarnCheckListBox20.h"
 
 #include "CheckListItemPainter.h"
+#include "CopyingScrollBar.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -949,11 +950,19 @@ QImage snapshot(QWidget *widget, int scale)
     return image;
 }
 
-// Drawn as before, whatever a test does.
+// Drawn as before, whatever a test does: the text areas and the scroll bar.
 struct DrawnTextAreas
 {
-    DrawnTextAreas() { CheckListItemPainter::TextAreaImages::setEnabled(false); }
-    ~DrawnTextAreas() { CheckListItemPainter::TextAreaImages::setEnabled(true); }
+    DrawnTextAreas()
+    {
+        CheckListItemPainter::TextAreaImages::setEnabled(false);
+        CopyingScrollBar::setEnabled(false);
+    }
+    ~DrawnTextAreas()
+    {
+        CheckListItemPainter::TextAreaImages::setEnabled(true);
+        CopyingScrollBar::setEnabled(true);
+    }
 };
 
 QStringList namesForImages(bool cut)

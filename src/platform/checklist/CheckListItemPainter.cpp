@@ -187,31 +187,42 @@ void CheckListItemPainter::TextAreaImages::setEnabled(bool enabled)
     textImagesEnabled = enabled;
 }
 
+const QImage *CheckListItemPainter::wholePixelTarget(QPainter &painter, int &ratio)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    const QTransform t = painter.deviceTransform();
+    const qreal scale = t.m11();
+    if (t.type() > QTransform::TxScale || scale != t.m22() || scale < 1 || scale != std::floor(scale)
+        || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
+        || painter.worldTransform().type() > QTransform::TxTranslate)
+        return nullptr;
+    ratio = int(scale);
+    return static_cast<const QImage *>(engine->paintDevice());
+}
+
 void CheckListItemPainter::TextAreaImages::beginPaint(QPainter &painter, const QPalette &palette)
 {
     m_usable = false;
-    QPaintEngine *engine = painter.paintEngine();
-    if (!textImagesEnabled || !engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
-        || engine->paintDevice()->devType() != QInternal::Image)
+    int ratio = 1;
+    const QImage *target = textImagesEnabled ? wholePixelTarget(painter, ratio) : nullptr;
+    if (!target)
         return;
-    const QTransform t = painter.deviceTransform();
-    const qreal ratio = t.m11();
-    if (t.type() > QTransform::TxScale || ratio != t.m22() || ratio < 1 || ratio != std::floor(ratio)
-        || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
-        return;
-    const QImage::Format format = static_cast<const QImage *>(engine->paintDevice())->format();
+    const QImage::Format format = target->format();
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     if (depth < 8 || depth % 8 != 0)
         return;
     const QPaintDevice *device = painter.device();
-    if (painter.font() != m_font || palette.cacheKey() != m_paletteKey || format != m_format || int(ratio) != m_ratio
+    if (painter.font() != m_font || palette.cacheKey() != m_paletteKey || format != m_format || ratio != m_ratio
         || device->logicalDpiX() != m_dpiX || device->logicalDpiY() != m_dpiY
         || int(painter.renderHints()) != m_renderHints || painter.layoutDirection() != m_direction) {
         m_images.clear();
         m_font = painter.font();
         m_paletteKey = palette.cacheKey();
         m_format = format;
-        m_ratio = int(ratio);
+        m_ratio = ratio;
         m_dpiX = device->logicalDpiX();
         m_dpiY = device->logicalDpiY();
         m_renderHints = int(painter.renderHints());

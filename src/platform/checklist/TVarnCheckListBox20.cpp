@@ -5,6 +5,7 @@
 
 #include "CheckListAccessibility.h"
 #include "CheckListItemPainter.h"
+#include "CopyingScrollBar.h"
 #include "DistinctElision.h"
 #include "TypeAhead.h"
 
@@ -136,7 +137,7 @@ public:
 
 TVarnCheckListBox20::Private::Private(TVarnCheckListBox20 *owner)
     : q(owner)
-    , scrollBar(new QScrollBar(Qt::Horizontal, owner))
+    , scrollBar(new varn::platform::CopyingScrollBar(Qt::Horizontal, owner))
 {
     scrollBar->hide();
     scrollBar->setSingleStep(1);
