@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 using namespace varn::platform;
@@ -60,23 +61,46 @@ QString nameOf(Names names, int i)
     return {};
 }
 
-// Rows of names; the selection text names every tenth.
-const Sample &sampleOf(int rows, Names names = Names::Short)
+// Rows of names with order numbers from firstOrderNo on; the selection
+// text names every tenth.
+const Sample &sampleOf(int rows, Names names = Names::Short, int firstOrderNo = 0)
 {
-    static std::map<std::pair<int, Names>, Sample> samples;
-    auto found = samples.find({rows, names});
+    static std::map<std::tuple<int, Names, int>, Sample> samples;
+    const std::tuple key(rows, names, firstOrderNo);
+    auto found = samples.find(key);
     if (found != samples.end())
         return found->second;
     DataPacketWriter writer({QStringLiteral("ExamName"), QStringLiteral("OrderNo")});
     QStringList named;
     for (int i = 0; i < rows; ++i) {
         const QString name = nameOf(names, i);
-        writer.addRow({name, i});
+        writer.addRow({name, firstOrderNo + i});
         if (i % 10 == 0)
             named.append(name);
     }
-    return samples.emplace(std::pair(rows, names), Sample{writer.finish(), named.join(QLatin1Char(';'))}).first->second;
+    return samples.emplace(key, Sample{writer.finish(), named.join(QLatin1Char(';'))}).first->second;
 }
+
+// The packets of two samples of the same names that differ in their bytes,
+// in turn: a dataset decodes each, where it keeps what it decoded from the
+// same bytes as its last.
+class AlternatingPackets
+{
+public:
+    explicit AlternatingPackets(int rows)
+        : m_samples{&sampleOf(rows), &sampleOf(rows, Names::Short, 1)}
+    {
+    }
+    const Sample &next()
+    {
+        m_even = !m_even;
+        return *m_samples[m_even ? 0 : 1];
+    }
+
+private:
+    const Sample *m_samples[2];
+    bool m_even = false;
+};
 
 TFormSelectSample &dialogFor(const Sample &sample)
 {
@@ -88,28 +112,32 @@ TFormSelectSample &dialogFor(const Sample &sample)
 
 void BM_LoadItems(benchmark::State &state)
 {
-    TFormSelectSample &dialog = dialogFor(sampleOf(int(state.range(0))));
-    for (auto _ : state)
+    AlternatingPackets packets(int(state.range(0)));
+    TFormSelectSample &dialog = dialogFor(packets.next());
+    for (auto _ : state) {
+        recordingControl()->setPacket(packets.next().packet);
         dialog.LoadItems();
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_DecodePacketOnly(benchmark::State &state)
 {
-    const Sample &sample = sampleOf(int(state.range(0)));
+    AlternatingPackets packets(int(state.range(0)));
     TClientDataSet dataset;
     for (auto _ : state)
-        dataset.loadFromPacket(sample.packet);
+        dataset.loadFromPacket(packets.next().packet);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // Decoding, filling and ticking the ordinary way, with checkable items.
 void BM_QListWidgetPeer(benchmark::State &state)
 {
-    const Sample &sample = sampleOf(int(state.range(0)));
+    AlternatingPackets packets(int(state.range(0)));
     QListWidget list;
     TClientDataSet dataset;
     for (auto _ : state) {
+        const Sample &sample = packets.next();
         list.clear();
         dataset.loadFromPacket(sample.packet);
         const int examName = dataset.fieldByName(QStringLiteral("ExamName"));

@@ -108,6 +108,8 @@ private Q_SLOTS:
     void loadsGoodPackets();
     void textsOfAFieldReadAsTheCursorDoes_data();
     void textsOfAFieldReadAsTheCursorDoes();
+    void loadingTheSameBytesAgainReadsAsDecoding_data();
+    void loadingTheSameBytesAgainReadsAsDecoding();
     void rejectsBadPackets_data();
     void rejectsBadPackets();
     void walksWithCursor();
@@ -232,6 +234,54 @@ void TestClientDataSet::textsOfAFieldReadAsTheCursorDoes()
         QCOMPARE(texts.size(), rows.size());
         for (qsizetype row = 0; row < rows.size(); ++row)
             QCOMPARE(texts.at(row), rows[row][field]);
+    }
+}
+
+void TestClientDataSet::loadingTheSameBytesAgainReadsAsDecoding_data()
+{
+    loadsGoodPackets_data();
+}
+
+// The same bytes loaded again, whatever came between, read as a dataset
+// that decoded them: the fields, every row, the whole fields, the cursor
+// on the first row.
+void TestClientDataSet::loadingTheSameBytesAgainReadsAsDecoding()
+{
+    QFETCH(QByteArray, packet);
+    QFETCH(QStringList, fields);
+    QFETCH(Rows, rows);
+    const QByteArray other = DataPacketWriter::packet(examFields, {{QStringLiteral("other"), 7}});
+    const QByteArray bad("\xa1", 1);
+    // A copy of its own, so that nothing but the bytes are the same.
+    const QByteArray again(packet.constData(), packet.size());
+
+    const std::pair<const char *, std::function<void(TClientDataSet &)>> betweens[] = {
+        {"the cursor past the last row", [](TClientDataSet &dataSet) { walk(dataSet); }},
+        {"the cursor on the last row",
+         [](TClientDataSet &dataSet) {
+             for (int row = 1; row < dataSet.recordCount(); ++row)
+                 dataSet.next();
+         }},
+        {"cleared", [](TClientDataSet &dataSet) { dataSet.clear(); }},
+        {"another packet", [&](TClientDataSet &dataSet) { dataSet.loadFromPacket(other); }},
+        {"a bad packet", [&](TClientDataSet &dataSet) { messageOf([&] { dataSet.loadFromPacket(bad); }); }},
+    };
+    for (const auto &[name, between] : betweens) {
+        TClientDataSet dataSet;
+        dataSet.loadFromPacket(packet);
+        between(dataSet);
+        dataSet.loadFromPacket(again);
+        QVERIFY2(dataSet.recNo() == (rows.isEmpty() ? 0 : 1), name);
+        QCOMPARE(dataSet.eof(), rows.isEmpty());
+        QCOMPARE(dataSet.fieldNames(), fields);
+        QCOMPARE(dataSet.recordCount(), rows.size());
+        QCOMPARE(walk(dataSet), rows);
+        for (int field = 0; field < fields.size(); ++field) {
+            const PackedTexts texts = dataSet.texts(field);
+            QCOMPARE(texts.size(), rows.size());
+            for (qsizetype row = 0; row < rows.size(); ++row)
+                QCOMPARE(texts.at(row), rows[row][field]);
+        }
     }
 }
 

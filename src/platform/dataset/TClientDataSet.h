@@ -31,7 +31,9 @@ public:
 
     // Replaces the whole content with the packet's. A packet of the wrong
     // shape throws EDataPacketError saying what is wrong and leaves the
-    // dataset empty.
+    // dataset empty. The same bytes as the last loaded (and not cleared
+    // since) are not decoded again: the content stays, as decoding would
+    // give it, and the cursor goes to the first row.
     void loadFromPacket(const QByteArray &packet);
     void clear();
 
