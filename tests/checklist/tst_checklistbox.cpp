@@ -4,7 +4,8 @@
 #include "TVarnCheckListBox20.h"
 
 #include "CheckListItemPainter.h"
-#include "CopyingScrollBar.h"
+#include "RepaintCopy.h"
+#include "Snapshot.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -937,31 +938,18 @@ Q_DECLARE_METATYPE(CellState)
 
 namespace {
 
-// The list as it shows at a scale: its grab at 1, else rendered into an
-// image of that device pixel ratio.
-QImage snapshot(QWidget *widget, int scale)
-{
-    if (scale == 1)
-        return widget->grab().toImage();
-    QImage image(widget->size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    widget->render(&image);
-    return image;
-}
-
 // Drawn as before, whatever a test does: the text areas and the scroll bar.
 struct DrawnTextAreas
 {
     DrawnTextAreas()
     {
         CheckListItemPainter::TextAreaImages::setEnabled(false);
-        CopyingScrollBar::setEnabled(false);
+        RepaintCopy::setEnabled(false);
     }
     ~DrawnTextAreas()
     {
         CheckListItemPainter::TextAreaImages::setEnabled(true);
-        CopyingScrollBar::setEnabled(true);
+        RepaintCopy::setEnabled(true);
     }
 };
 

@@ -3,8 +3,9 @@
 
 #include "CheckListItemPainter.h"
 
+#include "PixelTarget.h"
+
 #include <QFontMetrics>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -185,22 +186,6 @@ void CheckListItemPainter::paintMatch(QPainter &painter, const QPalette &palette
 void CheckListItemPainter::TextAreaImages::setEnabled(bool enabled)
 {
     textImagesEnabled = enabled;
-}
-
-const QImage *CheckListItemPainter::wholePixelTarget(QPainter &painter, int &ratio)
-{
-    QPaintEngine *engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
-        || engine->paintDevice()->devType() != QInternal::Image)
-        return nullptr;
-    const QTransform t = painter.deviceTransform();
-    const qreal scale = t.m11();
-    if (t.type() > QTransform::TxScale || scale != t.m22() || scale < 1 || scale != std::floor(scale)
-        || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
-        || painter.worldTransform().type() > QTransform::TxTranslate)
-        return nullptr;
-    ratio = int(scale);
-    return static_cast<const QImage *>(engine->paintDevice());
 }
 
 void CheckListItemPainter::TextAreaImages::beginPaint(QPainter &painter, const QPalette &palette)

@@ -74,11 +74,6 @@ QRect textArea(const Cell &cell);
 // What the text area lies on before it is painted: a ticked row's tint, else the list's base.
 QColor underlay(const QPalette &palette, const State &state);
 
-// The raster image a painter paints on, where it maps logical pixels onto
-// whole device pixels of it (a whole scale, ratio, no rotation, a whole
-// offset; translation only in its world transform); else null.
-const QImage *wholePixelTarget(QPainter &painter, int &ratio);
-
 // The text areas of the cells on screen, each drawn once by paintTextArea
 // into an opaque image on its underlay and copied after that, as long as
 // its text, state and size and the list's font, palette and target stay

@@ -3,6 +3,7 @@
 
 #include "TsuiButton.h"
 
+#include "RepaintCopy.h"
 #include "SkinPainting.h"
 #include "TsuiLook.h"
 
@@ -38,6 +39,7 @@ class TsuiButton::Private
 {
 public:
     TsuiUIStyle style = TsuiUIStyle::WinXP;
+    RepaintCopy copy;
 };
 
 TsuiButton::TsuiButton(QWidget *parent)
@@ -81,10 +83,14 @@ void TsuiButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-void TsuiButton::paintEvent(QPaintEvent *)
+void TsuiButton::paintEvent(QPaintEvent *event)
 {
-    const TsuiLook look = lookOf(d->style);
+    // The face, ring and caption follow from these alone, drawn over what
+    // lies beneath: painted again over the same pixels, it is copied.
     const bool enabled = isEnabled();
+    if (d->copy.copied(this, event, RepaintCopy::stateOf(int(d->style), enabled, isDown(), underMouse(), hasFocus(), text())))
+        return;
+    const TsuiLook look = lookOf(d->style);
     const TsuiFace &face = !enabled    ? look.buttonDisabled
                            : isDown()   ? look.buttonPressed
                            : underMouse() ? look.buttonHover
@@ -106,6 +112,8 @@ void TsuiButton::paintEvent(QPaintEvent *)
     // A pressed caption moves with the face.
     const QRect captionBox = isDown() ? rect().translated(1, 1) : rect();
     painter.drawText(captionBox, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    painter.end();
+    d->copy.keep();
 }
 
 } // namespace varn::platform
