@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -156,6 +157,8 @@ private Q_SLOTS:
     void modelessOutcomeClosesNothing();
     void showHandlerRunsWhenTheFormBecomesVisible_data();
     void showHandlerRunsWhenTheFormBecomesVisible();
+    void focusChangeToldOnceHoweverOftenShown_data();
+    void focusChangeToldOnceHoweverOftenShown();
     void showModalOnAVisibleForm_data();
     void showModalOnAVisibleForm();
     void failingShowHandler_data();
@@ -324,6 +327,51 @@ void FormTest::showHandlerRunsWhenTheFormBecomesVisible()
     }
 
     QCOMPARE(fixture.events.count(QStringLiteral("show")), shows);
+}
+
+void FormTest::focusChangeToldOnceHoweverOftenShown_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("shows");
+
+    for (const int shows : {1, 2, 12}) {
+        QTest::addRow("closed, %d shows", shows) << QStringLiteral("close") << shows;
+        QTest::addRow("hidden, %d shows", shows) << QStringLiteral("hide") << shows;
+        QTest::addRow("modal, %d shows", shows) << QStringLiteral("modal") << shows;
+    }
+}
+
+// A kept form shown again and again tells the application, and through it
+// the input method, of a change of its focus widget once, as at its first show.
+void FormTest::focusChangeToldOnceHoweverOftenShown()
+{
+    QFETCH(QString, ending);
+    QFETCH(int, shows);
+
+    FormFixture fixture;
+    TForm &form = fixture.form;
+    for (int show = 1; show <= shows; ++show) {
+        if (ending == QLatin1String("modal")) {
+            QCOMPARE(fixture.runModal([&] { QTest::mouseClick(fixture.okButton, Qt::LeftButton); }), int(TForm::mrOk));
+            form.showModeless();
+        } else {
+            form.showModeless();
+        }
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        if (show == shows)
+            break;
+        if (ending == QLatin1String("close"))
+            form.close();
+        else
+            form.hide();
+        QCoreApplication::processEvents();
+    }
+    fixture.okButton->setFocus();
+    QSignalSpy told(qGuiApp, &QGuiApplication::focusObjectChanged);
+    fixture.edit->setFocus();
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().value<QObject *>(), fixture.edit);
+    form.close();
 }
 
 void FormTest::showModalOnAVisibleForm_data()

@@ -4,6 +4,7 @@
 #include "TForm.h"
 
 #include "Application.h"
+#include "FocusObjectLink.h"
 #include "FormAccessibility.h"
 #include "InvalidOperation.h"
 
@@ -242,6 +243,14 @@ void TForm::showEvent(QShowEvent *event)
     if (QWindow *handle = windowHandle())
         handle->setTransientParent(d->transientParent);
     QWidget::showEvent(event);
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    // A kept form is activated again at every show.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        keepOneFocusObjectLink(windowHandle());
+    QWidget::changeEvent(event);
 }
 
 void TForm::hideEvent(QHideEvent *event)
