@@ -40,7 +40,8 @@ bool RepaintCopy::copied(QWidget *widget, const QPaintEvent *event, const QByteA
     const QByteArray whole = state
                              + stateOf(widget->size(), deviceRect, ratio, int(target->format()), widget->font().key(),
                                        widget->palette().cacheKey(), int(widget->layoutDirection()),
-                                       widget->logicalDpiX(), widget->logicalDpiY());
+                                       widget->logicalDpiX(), widget->logicalDpiY(), target->logicalDpiX(),
+                                       target->logicalDpiY());
     QImage beneath = target->copy(deviceRect);
     if (!m_painted.isNull() && whole == m_state && beneath == m_beneath) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);

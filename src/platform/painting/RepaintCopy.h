@@ -23,7 +23,8 @@ namespace varn::platform {
 // target of the paint, and copies only where
 // - the paint covers the whole widget, on a raster image, at a whole scale;
 // - the widget's state, as it tells it, and its size, place on the target,
-//   scale, font, palette, layout direction and resolution are the same;
+//   scale, font, palette, layout direction and resolution (its own and the
+//   target's) are the same;
 // - the pixels beneath are the same.
 // Otherwise the widget draws itself, and what it drew is kept.
 //
