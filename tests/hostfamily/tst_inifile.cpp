@@ -26,6 +26,8 @@ private Q_SLOTS:
     void chineseNamesAreReadableText();
     void writeKeepsOtherLines();
     void writeReplacesOnlyTheKey();
+    void writeKeepsOtherProgramsBytes_data();
+    void writeKeepsOtherProgramsBytes();
     void readsHandWrittenFile_data();
     void readsHandWrittenFile();
     void missingFileReadsNull();
@@ -153,6 +155,56 @@ void TestIniFile::writeReplacesOnlyTheKey()
     IniFile(filePath()).write(QStringLiteral("B"), QStringLiteral("FormLeft"), QStringLiteral("30"));
 
     QCOMPARE(fileContent(), QByteArray("\xEF\xBB\xBF[A]\r\nFormLeft=1\r\nFormTop=2\r\n[B]\r\nFormLeft=30\r\n"));
+}
+
+// A file shared with other programs: GBK text in a comment, a value and a
+// section name, LF and CRLF lines mixed, the last line without a line end.
+void TestIniFile::writeKeepsOtherProgramsBytes_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray shared = "; \xBC\xEC\xB2\xE9 by another program\r\n"  // GBK 检查
+                              "[\xD1\xAA\xB3\xA3\xB9\xE6]\r\n"           // GBK 血常规
+                              "Name=\xD1\xAA\xB3\xA3\xB9\xE6\n"
+                              "[选择检查收费项目]\r\n"
+                              "FormLeft=200\n"
+                              "FormTop=150\r\n"
+                              "[Other]\r\n"
+                              "Last=\xB9\xE6";
+    QTest::newRow("a key added inside a section")
+        << shared << QStringLiteral("选择检查收费项目") << QStringLiteral("FormWidth")
+        << QByteArray(shared).replace("FormTop=150\r\n", "FormTop=150\r\nFormWidth=630\r\n");
+    QTest::newRow("a key replaced on an LF line keeps its LF")
+        << shared << QStringLiteral("选择检查收费项目") << QStringLiteral("FormLeft")
+        << QByteArray(shared).replace("FormLeft=200\n", "FormLeft=630\n");
+    QTest::newRow("a key added after a last line without a line end")
+        << shared << QStringLiteral("Other") << QStringLiteral("FormWidth")
+        << QByteArray(shared + "\r\nFormWidth=630");
+    QTest::newRow("a section added to a file without a last line end")
+        << shared << QStringLiteral("新") << QStringLiteral("FormWidth")
+        << QByteArray(shared + "\r\n\r\n[新]\r\nFormWidth=630");
+    const QByteArray mostlyLf = "[A]\nK=\xB9\xE6\n[B]\r\nK=1\n";
+    QTest::newRow("new lines take the most common line end")
+        << mostlyLf << QStringLiteral("C") << QStringLiteral("K") << QByteArray(mostlyLf + "\n[C]\nK=630\n");
+    QTest::newRow("an even count takes the first line end")
+        << QByteArray("[A]\r\nK=1\n") << QStringLiteral("A") << QStringLiteral("L")
+        << QByteArray("[A]\r\nK=1\nL=630\r\n");
+}
+
+void TestIniFile::writeKeepsOtherProgramsBytes()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, expected);
+    writeFile(content);
+
+    IniFile(filePath()).write(section, key, QStringLiteral("630"));
+
+    QCOMPARE(fileContent(), expected);
 }
 
 void TestIniFile::readsHandWrittenFile_data()

@@ -88,6 +88,7 @@ IniLine IniLine::parse(const QString &text)
 {
     IniLine line;
     line.text = text;
+    line.bytes = text.toUtf8();
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
         return line;
@@ -136,28 +137,46 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
         document.bom = true;
         rest = rest.sliced(utf8Bom.size());
     }
-    document.crlf = rest.contains("\r\n");
+    qsizetype crlfLines = 0;
+    qsizetype lfLines = 0;
+    QByteArray firstEnd;
     while (!rest.isEmpty()) {
-        const qsizetype end = rest.indexOf('\n');
-        QByteArrayView bytesOfLine = end < 0 ? rest : rest.first(end);
-        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        if (bytesOfLine.endsWith('\r'))
-            bytesOfLine.chop(1);
+        const qsizetype newline = rest.indexOf('\n');
+        QByteArrayView bytesOfLine = newline < 0 ? rest : rest.first(newline);
+        rest = newline < 0 ? QByteArrayView() : rest.sliced(newline + 1);
+        QByteArray end;
+        if (newline >= 0) {
+            end = bytesOfLine.endsWith('\r') ? QByteArray("\r\n") : QByteArray("\n");
+            bytesOfLine.chop(end.size() - 1);
+            ++(end.size() == 2 ? crlfLines : lfLines);
+            if (firstEnd.isEmpty())
+                firstEnd = end;
+        }
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8(bytesOfLine);
         IniLine line = IniLine::parse(text);
         line.notUtf8 = utf8.hasError();
+        line.bytes = bytesOfLine.toByteArray();
+        line.end = end;
+        document.endsWithLineEnd = !end.isEmpty();
         document.lines.append(line);
     }
+    if (crlfLines != lfLines)
+        document.newLineEnd = crlfLines > lfLines ? "\r\n" : "\n";
+    else if (!firstEnd.isEmpty())
+        document.newLineEnd = firstEnd;
     return document;
 }
 
 QByteArray IniDocument::toBytes() const
 {
     QByteArray bytes = bom ? utf8Bom : QByteArray();
-    const QByteArray newline = crlf ? "\r\n" : "\n";
-    for (const IniLine &line : lines)
-        bytes += line.text.toUtf8() + newline;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const IniLine &line = lines.at(i);
+        bytes += line.bytes;
+        if (i + 1 < lines.size() || endsWithLineEnd)
+            bytes += line.end.isEmpty() ? newLineEnd : line.end;
+    }
     return bytes;
 }
 

@@ -22,6 +22,12 @@ struct IniLine
     static IniLine entry(const QString &key, const QString &value);
 
     QString text;
+    // The line's bytes as read, without its line end; a new line's are its
+    // text in UTF-8.
+    QByteArray bytes;
+    // The line end as read, "\n" or "\r\n"; empty for a new line, which
+    // takes the document's most common one, and for a last line without one.
+    QByteArray end;
     Kind kind = Other;
     QString name; // section name or key
     QString value;
@@ -29,7 +35,7 @@ struct IniLine
     // then holds it as it stands.
     bool valueQuotingBroken = false;
     // The line's bytes are not UTF-8; text holds them with replacement
-    // characters.
+    // characters, bytes as they are.
     bool notUtf8 = false;
 };
 
@@ -42,8 +48,10 @@ struct IniLine
 // stands, blanks around it trimmed; there are no comments after a value, and
 // ',' is an ordinary character.
 //
-// A document written back keeps every line's text, its UTF-8 byte order mark
-// and its line endings.
+// A document written back gives every line read byte for byte, in whatever
+// encoding, with its own line end, and its UTF-8 byte order mark; a file that
+// ended without a line end still does. New lines take the line end most
+// lines of the file have ("\n" for a file without any).
 struct IniDocument
 {
     static IniDocument fromBytes(const QByteArray &bytes);
@@ -51,7 +59,10 @@ struct IniDocument
 
     QList<IniLine> lines;
     bool bom = false;
-    bool crlf = false;
+    QByteArray newLineEnd = "\n";
+    // Whether the last line ends with a line end, as that of a file without
+    // lines does.
+    bool endsWithLineEnd = true;
 };
 
 } // namespace varn::hostfamily

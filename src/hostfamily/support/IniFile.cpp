@@ -90,7 +90,9 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
                 insertAt = i + 1;
         } else if (inSection && line.kind == IniLine::Entry) {
             if (line.name == key) {
+                const QByteArray end = line.end;
                 lines[i] = entry;
+                lines[i].end = end;
                 d->save(document, replacement);
                 return;
             }

@@ -31,8 +31,8 @@ public:
     // key is absent. An unreadable file throws HostFamilyError.
     QString read(const QString &section, const QString &key) const;
 
-    // Stores the value, keeping every other line of the file as it was, and
-    // its encoding and line endings. The write holds "<file>.lock" from its
+    // Stores the value, keeping every other line of the file byte for byte,
+    // whatever its encoding and line end (IniDocument). The write holds "<file>.lock" from its
     // read of the file to its replacement, so that no other process writes
     // in between; a lock not had within five seconds fails the write, naming
     // the process that holds it. The file is replaced by a rename: a reader,
