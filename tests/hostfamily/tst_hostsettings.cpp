@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "HostSettings.h"
+#include "LoggedMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,6 +217,9 @@ void TestHostSettings::valuesReadAsWritten_data()
         "application_name='ward 3, bed \\'7\\' \"east\"';target_session_attrs=prefer-standby");
     row("ConnectOptions, backslash kept in plain text", "Database/ConnectOptions",
         "ConnectOptions=application_name=a\\ b\n", "application_name=a\\ b");
+    row("ConnectOptions, user without User", "Database/ConnectOptions", "ConnectOptions=user=varn_ws\n", "user=varn_ws");
+    row("ConnectOptions, a service", "Database/ConnectOptions", "ConnectOptions=service=his sslmode=verify-full\n",
+        "service=his sslmode=verify-full");
     row("IniFile, comma", "Common/IniFile", "IniFile=/etc/varn/a,b.ini\n", "/etc/varn/a,b.ini");
     row("IniFile, quote", "Common/IniFile", "IniFile=/etc/varn/\"a\".ini\n", "/etc/varn/\"a\".ini");
     row("IniFile, semicolon, quoted", "Common/IniFile", "IniFile=\"/etc/varn/a;b.ini\"\n", "/etc/varn/a;b.ini");
@@ -236,6 +240,15 @@ void TestHostSettings::valuesReadAsWritten()
     QCOMPARE(read, value);
 }
 
+namespace {
+
+const QByteArray password = "Zu8-secret-pw";
+
+} // namespace
+
+// A value that cannot be used as written, or that would weaken the
+// connection unseen or make its failure name the wrong server, fails naming
+// the file and the key; no message and no log line shows a password.
 void TestHostSettings::unusableValueFailsNamingTheKey_data()
 {
     QTest::addColumn<QString>("key");
@@ -272,6 +285,43 @@ void TestHostSettings::unusableValueFailsNamingTheKey_data()
     row("Driver, given twice in two sections", "Database/Driver", "Driver=QSQLITE\n[Database]\nDriver=QPSQL\n",
         "is given twice, on lines 2 and 4");
     row("User, not UTF-8", "Database/User", "User=\xd1\xee\xb9\xa4\n", "on line 4 is not UTF-8 text");
+    const QByteArray nul(1, '\0');
+    const QByteArray secret = " password=" + password;
+    row("ConnectOptions, a NUL before the certificate check", "Database/ConnectOptions",
+        "ConnectOptions=connect_timeout=5" + nul + " sslmode=verify-full sslrootcert=/etc/varn/ca.crt" + secret + "\n",
+        "on line 4 holds a NUL character");
+    row("Host, a NUL", "Database/Host", "Host=a" + nul + "x\n", "on line 4 holds a NUL character");
+    row("Name, a NUL in quotes", "Database/Name", "Name=\"his" + nul + "\"\n", "on line 4 holds a NUL character");
+    row("ConnectOptions, sslmode twice", "Database/ConnectOptions",
+        "ConnectOptions=sslmode=verify-full sslrootcert=/etc/varn/ca.crt" + secret + " sslmode=disable\n",
+        "names the option sslmode twice");
+    row("ConnectOptions, password twice", "Database/ConnectOptions", "ConnectOptions=" + secret + ";" + secret + "\n",
+        "names the option password twice");
+    row("ConnectOptions, host", "Database/ConnectOptions", "Host=/run/pg\nConnectOptions=host=db2" + secret + "\n",
+        "gives host, which belongs in Database/Host");
+    row("ConnectOptions, host without Host", "Database/ConnectOptions", "ConnectOptions=host=db2" + secret + "\n",
+        "gives host, which belongs in Database/Host");
+    row("ConnectOptions, hostaddr", "Database/ConnectOptions", "ConnectOptions=hostaddr=192.0.2.7" + secret + "\n",
+        "gives hostaddr, which belongs in Database/Host");
+    row("ConnectOptions, port", "Database/ConnectOptions", "Port=5432\nConnectOptions=port=5433" + secret + "\n",
+        "gives port, which belongs in Database/Port");
+    row("ConnectOptions, dbname", "Database/ConnectOptions", "ConnectOptions='dbname=x'" + secret + " dbname=his\n",
+        "gives dbname, which belongs in Database/Name");
+    row("ConnectOptions, user beside User", "Database/ConnectOptions", "User=varn_ws\nConnectOptions=user=postgres" + secret + "\n",
+        "gives user, which Database/User gives too");
+    row("ConnectOptions, a password with a semicolon inside a quoted value", "Database/ConnectOptions",
+        "ConnectOptions=password='" + password + ";x'\n", "has a ';' inside the value of an option");
+    row("ConnectOptions, a broken quote after a password", "Database/ConnectOptions",
+        "ConnectOptions=" + secret + " application_name='ward 3\n", "has a quoted value that is not closed");
+    row("ConnectOptions, a password in an unclosed quote", "Database/ConnectOptions",
+        "ConnectOptions=password='" + password + "\n", "has a quoted value that is not closed");
+    row("ConnectOptions, a password without its '='", "Database/ConnectOptions",
+        "ConnectOptions=connect_timeout=5 password " + password + "\n", "has no '=' after \"password\"");
+    row("ConnectOptions, an sslpassword and a broken quote", "Database/ConnectOptions",
+        "ConnectOptions=\"sslpassword=" + password + " sslmode=require\n", "starts with a double quote");
+    row("ConnectOptions, a password in a double-quoted value with text after it", "Database/ConnectOptions",
+        "ConnectOptions=\"password=" + password + "\" x\n", "starts with a double quote but is not one quoted text");
+    row("Port, a password written into it", "Database/Port", "Port=5432" + secret + "\n", "which is not a port number");
 }
 
 void TestHostSettings::unusableValueFailsNamingTheKey()
@@ -280,6 +330,7 @@ void TestHostSettings::unusableValueFailsNamingTheKey()
     QFETCH(QByteArray, lines);
     QFETCH(QString, problem);
     writeConfig(configWith(key, lines) + "[Other]\nKey=1\n");
+    const LoggedMessages logged;
 
     const HostSettings settings;
 
@@ -287,6 +338,9 @@ void TestHostSettings::unusableValueFailsNamingTheKey()
     const QString start = QStringLiteral("The host setting %1 in \"%2\" ").arg(key, settings.configPath());
     QVERIFY2(message.startsWith(start), qPrintable(message));
     QVERIFY2(message.contains(problem), qPrintable(message));
+    QVERIFY2(!message.contains(QChar(0)), qPrintable(message));
+    QVERIFY2(!message.contains(QString::fromUtf8(password)), qPrintable(message));
+    QVERIFY(!logged.contain(QString::fromUtf8(password)));
     // The other keys still read.
     const bool style = key == QLatin1String("BaseInfo/DisplayStyle");
     QVERIFY_THROWS_NO_EXCEPTION(valueOf(settings, style ? QStringLiteral("Common/IniFile") : QStringLiteral("BaseInfo/DisplayStyle")));

@@ -3,10 +3,12 @@
 
 #include "HostSettings.h"
 
+#include "ConnectOptions.h"
 #include "IniDocument.h"
 
 #include <QFile>
 #include <QHash>
+#include <QPair>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -35,37 +37,25 @@ bool isPortNumber(QStringView text)
     return port >= 1 && port <= 65535;
 }
 
-// libpq reads a ';' inside a quoted value, or one after a backslash, as part
-// of the value, but QPSQL turns every ';' of the options into a blank first.
-bool hasSemicolonInsideValue(const QString &options)
+// The options that Host, Port and Name give; in ConnectOptions they would
+// override those keys silently, and a failure would name the wrong server.
+const QList<QPair<QString, QString>> optionsOfTheirOwnKey = {
+    {QStringLiteral("host"), QStringLiteral("Database/Host")},
+    {QStringLiteral("hostaddr"), QStringLiteral("Database/Host")},
+    {QStringLiteral("port"), QStringLiteral("Database/Port")},
+    {QStringLiteral("dbname"), QStringLiteral("Database/Name")},
+};
+
+// Long enough to recognise a value, short enough for a message box.
+const qsizetype longestQuotedValue = 200;
+
+// A value as a message quotes it: secrets masked, a long one cut.
+QString quoted(const QString &value)
 {
-    const qsizetype size = options.size();
-    qsizetype i = 0;
-    while (i < size) {
-        const qsizetype equals = options.indexOf(u'=', i);
-        if (equals < 0)
-            return false;
-        i = equals + 1;
-        while (i < size && options.at(i).isSpace())
-            ++i;
-        const bool quoted = i < size && options.at(i) == u'\'';
-        if (quoted)
-            ++i;
-        for (; i < size; ++i) {
-            const QChar c = options.at(i);
-            if (c == u'\\') {
-                if (++i < size && options.at(i) == u';')
-                    return true;
-                continue;
-            }
-            if (quoted && c == u';')
-                return true;
-            if (quoted ? c == u'\'' : (c.isSpace() || c == u';'))
-                break;
-        }
-        ++i;
-    }
-    return false;
+    QString text = ConnectOptions::masked(value);
+    if (text.size() > longestQuotedValue)
+        text = QStringLiteral("%1… (%2 characters)").arg(text.left(longestQuotedValue)).arg(value.size());
+    return u'"' + text + u'"';
 }
 
 } // namespace
@@ -112,11 +102,14 @@ public:
         setting.line = lineNumber;
         if (line.notUtf8)
             setting.problem = QStringLiteral("on line %1 is not UTF-8 text").arg(lineNumber);
+        else if (line.value.contains(QChar(0)))
+            setting.problem = QStringLiteral("on line %1 holds a NUL character, which would cut the value short there")
+                                  .arg(lineNumber);
         else if (line.valueQuotingBroken)
             setting.problem = QStringLiteral("on line %1 starts with a double quote but is not one quoted text "
                                              "(a quote inside one is written \\\"): %2")
                                   .arg(lineNumber)
-                                  .arg(line.value);
+                                  .arg(quoted(line.value));
     }
 
     // The one place that throws.
@@ -148,7 +141,7 @@ public:
         bool ok = false;
         const int number = value.toInt(&ok);
         if (!ok)
-            fail(key, QStringLiteral("is \"%1\", which is not a whole number").arg(value));
+            fail(key, QStringLiteral("is %1, which is not a whole number").arg(quoted(value)));
         return number;
     }
 
@@ -159,13 +152,13 @@ public:
         if (value.isEmpty() || isPortNumber(value))
             return value;
         if (driver != postgresDriver)
-            fail(key, QStringLiteral("is \"%1\", which is not a port number from 1 to 65535").arg(value));
+            fail(key, QStringLiteral("is %1, which is not a port number from 1 to 65535").arg(quoted(value)));
         const QStringList ports = value.split(u',');
         for (const QString &port : ports) {
             if (!port.isEmpty() && !isPortNumber(port))
-                fail(key, QStringLiteral("is \"%1\", which is not a port number from 1 to 65535 or a comma-separated "
+                fail(key, QStringLiteral("is %1, which is not a port number from 1 to 65535 or a comma-separated "
                                          "list of them")
-                              .arg(value));
+                              .arg(quoted(value)));
         }
         const qsizetype hosts = host.split(u',').size();
         if (!host.isEmpty() && ports.size() != hosts)
@@ -176,14 +169,29 @@ public:
         return value;
     }
 
+    // For QPSQL, options that libpq would read otherwise than they are
+    // written, or that would weaken the connection unseen, are refused.
     QString connectOptions(const QString &driver) const
     {
         const QString key = QStringLiteral("Database/ConnectOptions");
         const QString value = text(key);
-        if (driver == postgresDriver && hasSemicolonInsideValue(value))
-            fail(key, QStringLiteral("has a ';' inside the value of an option, which the QPSQL driver would turn "
-                                     "into a blank (options are separated by ';' or blanks): %1")
-                          .arg(value));
+        if (driver != postgresDriver)
+            return value;
+        const ConnectOptions options(value);
+        if (!options.problem().isEmpty())
+            fail(key, QStringLiteral("%1: %2").arg(options.problem(), quoted(value)));
+        QHash<QString, int> named;
+        for (const ConnectOptions::Option &option : options.options()) {
+            if (++named[option.keyword] == 2)
+                fail(key, QStringLiteral("names the option %1 twice, and libpq would take the last silently: %2")
+                              .arg(option.keyword, quoted(value)));
+            for (const auto &[keyword, ownKey] : optionsOfTheirOwnKey) {
+                if (option.keyword == keyword)
+                    fail(key, QStringLiteral("gives %1, which belongs in %2: %3").arg(keyword, ownKey, quoted(value)));
+            }
+            if (option.keyword == QLatin1String("user") && !text(QStringLiteral("Database/User")).isEmpty())
+                fail(key, QStringLiteral("gives user, which Database/User gives too: %1").arg(quoted(value)));
+        }
         return value;
     }
 

@@ -24,10 +24,12 @@ namespace varn::hostfamily {
 //
 // No value is ever dropped or changed: where a key's value cannot be used as
 // written (the file cannot be read, the key is given twice, its quotes are
-// broken, its text is not UTF-8, or it is not of the key's form), reading that
-// key throws an exception derived from std::exception that names the file,
-// the key and what is wrong. Constructing never throws, so a service whose
-// settings are bad fails where it uses them, with that message.
+// broken, its text is not UTF-8 or holds a NUL, or it is not of the key's
+// form), reading that key throws an exception derived from std::exception
+// that names the file, the key and what is wrong. A message that quotes a
+// value masks its secrets (ConnectOptions::masked) and cuts a long one.
+// Constructing never throws, so a service whose settings are bad fails where
+// it uses them, with that message.
 class HostSettings
 {
 public:
@@ -51,7 +53,10 @@ public:
     QString databasePort() const;
     QString databaseUser() const;
     // The driver's connection options; for QPSQL libpq's keyword=value
-    // options separated by ';' or blanks.
+    // options separated by ';' or blanks, refused when libpq would read them
+    // otherwise than written (a ';' inside a value, a broken quote), when one
+    // is named twice, when they give host, hostaddr, port or dbname, which
+    // belong in Host, Port and Name, or user where User gives it.
     QString databaseConnectOptions() const;
     QString iniFilePath() const;
     int displayStyle() const;
