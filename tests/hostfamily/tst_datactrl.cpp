@@ -4,6 +4,7 @@
 #include "DatabaseConnection.h"
 #include "ExpectedQuery.h"
 #include "HostSettings.h"
+#include "LoggedMessages.h"
 #include "ServiceModule.h"
 #include "TestDatabase.h"
 #include "TestPostgresServer.h"
@@ -86,6 +87,9 @@ private Q_SLOTS:
     void settingsReachTheServerAsWritten();
     void unusableSettingFailsNamingTheKey_data();
     void unusableSettingFailsNamingTheKey();
+    void manyServersDownGiveABoundedMessage();
+    void waitsAreBoundedByDefault_data();
+    void waitsAreBoundedByDefault();
     void serverThatNeverAnswersTimesOut_data();
     void serverThatNeverAnswersTimesOut();
     void queryRunsAgainOnlyWhenTheConnectionWasLost_data();
@@ -513,6 +517,84 @@ void TestDataCtrl::unusableSettingFailsNamingTheKey()
 
     const QString start = QStringLiteral("The host setting %1 in \"%2\" ").arg(key, qEnvironmentVariable("VARN_HOST_CONFIG"));
     QVERIFY2(message.startsWith(start), qPrintable(message));
+}
+
+// A list of a thousand servers, all down: the message gives the first ones'
+// causes and how many more failed, the log every cause.
+void TestDataCtrl::manyServersDownGiveABoundedMessage()
+{
+    QStringList hosts;
+    for (int i = 0; i < 1000; ++i)
+        hosts.append(QStringLiteral("/nonexistent/server-%1").arg(i));
+    useDatabase("[Database]\nDriver=QPSQL\nHost=" + hosts.join(u',').toUtf8() + "\nUser=varn\nName=varn_datactrl\n");
+    auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
+    const LoggedMessages logged;
+
+    const QString message = ServiceModule::failureOf([&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
+
+    QVERIFY2(message.size() < 1500, qPrintable(QString::number(message.size())));
+    QVERIFY2(message.startsWith(QStringLiteral("Could not open the database \"varn_datactrl\" (QPSQL, host "
+                                               "/nonexistent/server-0,/nonexistent/server-1,/nonexistent/server-2 and 997 more, "
+                                               "user varn): ")),
+             qPrintable(message));
+    const QString cause = QStringLiteral("connection to server on socket \"/nonexistent/server-%1/.s.PGSQL.5432\" failed: ");
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(message.contains(cause.arg(i)), qPrintable(message));
+    QVERIFY2(!message.contains(cause.arg(3)), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("(and 997 more servers failed; the log of varn.hostfamily.datactrl has every cause)")),
+             qPrintable(message));
+    QVERIFY(logged.contain(cause.arg(999)));
+}
+
+// Unless the settings, the environment or a service file give their own,
+// libpq is given time-outs and keepalives that bound every wait on a server.
+void TestDataCtrl::waitsAreBoundedByDefault_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QByteArray>("environment"); // NAME=value, or empty
+    QTest::addColumn<QStringList>("given");
+
+    const QStringList defaults{QStringLiteral("connect_timeout=5"), QStringLiteral("tcp_user_timeout=3000"),
+                               QStringLiteral("keepalives_idle=3"), QStringLiteral("keepalives_interval=1"),
+                               QStringLiteral("keepalives_count=3")};
+    QTest::newRow("the defaults") << QByteArray() << QByteArray() << defaults;
+    QTest::newRow("the settings' own")
+        << QByteArray("ConnectOptions=tcp_user_timeout=10000 keepalives_idle=60;connect_timeout=2\n") << QByteArray()
+        << QStringList{QStringLiteral("keepalives_interval=1"), QStringLiteral("keepalives_count=3"),
+                       QStringLiteral("tcp_user_timeout=10000 keepalives_idle=60"), QStringLiteral("connect_timeout=2")};
+    QTest::newRow("PGCONNECT_TIMEOUT") << QByteArray() << QByteArray("PGCONNECT_TIMEOUT=7") << defaults.mid(1);
+    QTest::newRow("a service file decides") << QByteArray("ConnectOptions=service=varn_test\n") << QByteArray()
+                                            << QStringList{QStringLiteral("service=varn_test")};
+}
+
+void TestDataCtrl::waitsAreBoundedByDefault()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QByteArray, environment);
+    QFETCH(QStringList, given);
+    const QString socket = TestPostgresServer::single().socketFolder();
+    const QString serviceFile = m_dir.filePath(QStringLiteral("pg_service.conf"));
+    QFile service(serviceFile);
+    QVERIFY(service.open(QIODevice::WriteOnly));
+    service.write("[varn_test]\nhost=" + socket.toUtf8() + "\n");
+    service.close();
+    qputenv("PGSERVICEFILE", serviceFile.toUtf8());
+    const QByteArray variable = environment.left(environment.indexOf('='));
+    if (!environment.isEmpty())
+        qputenv(variable.constData(), environment.mid(variable.size() + 1));
+    const QString path = TestDatabase::writeHostConfig(
+        m_dir.path(), "[Database]\nDriver=QPSQL\nHost=" + socket.toUtf8() + "\nUser=varn\nName=varn_datactrl\n" + options);
+
+    QString connectOptions;
+    {
+        DatabaseConnection connection{HostSettings(path)};
+        QVERIFY_THROWS_NO_EXCEPTION(connectOptions = connection.database().connectOptions());
+    }
+
+    qunsetenv("PGSERVICEFILE");
+    if (!environment.isEmpty())
+        qunsetenv(variable.constData());
+    QCOMPARE(connectOptions, given.join(u';'));
 }
 
 // Servers whose sockets take the connection but never answer: libpq gives up

@@ -3,21 +3,21 @@
 
 #include "DataCtrlService.h"
 
+#include "DataCtrlLog.h"
 #include "DatabaseConnection.h"
 #include "HostFamilyError.h"
 #include "HostSettings.h"
 
 #include <varn/datapacketwriter.h>
 
-#include <QLoggingCategory>
+#include <QDeadlineTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+
+#include <algorithm>
 
 namespace varn::hostfamily {
-
-// Each query exactly as it reached the service, for an administrator who
-// enables varn.hostfamily.datactrl.debug.
-Q_LOGGING_CATEGORY(dataCtrlLog, "varn.hostfamily.datactrl", QtInfoMsg)
 
 namespace {
 
@@ -33,7 +33,8 @@ namespace {
 // one, and the next query reconnects. A query whose connection was lost
 // before its result came runs once more on a new connection, which libpq
 // opens through the whole list of servers, so a standby answers when the
-// primary has gone.
+// primary has gone, and which is asked for again for a while when it is
+// refused, so a restarting pooler or server answers too.
 class DataCtrlService::Private
 {
 public:
@@ -69,6 +70,31 @@ public:
         return done;
     }
 
+    // The repeat's connection. A server, or a pooler in front of it, that
+    // refuses or resets it is asked again after a back-off that doubles from
+    // 50 ms, for some two seconds from the first try, so that its restart
+    // passes unseen; any other failure, or one at the end, throws.
+    void reconnect()
+    {
+        const QDeadlineTimer deadline(reconnectingFor);
+        int delay = firstDelayMs;
+        for (int attempt = 1;; ++attempt) {
+            try {
+                connection.database();
+                if (attempt > 1)
+                    qCInfo(dataCtrlLog, "Connected again at attempt %d", attempt);
+                return;
+            } catch (const HostFamilyError &e) {
+                if (!connection.refusedOrReset() || deadline.hasExpired())
+                    throw;
+                const int wait = int(std::min<qint64>(delay, deadline.remainingTime()));
+                qCInfo(dataCtrlLog, "Connecting again in %d ms: %s", wait, e.what());
+                QThread::msleep(wait);
+                delay = std::min(delay * 2, longestDelayMs);
+            }
+        }
+    }
+
     // The failure is what, then the reason or else the driver's message.
     Run failed(const QSqlError &error, const QString &what, const QString &reason = QString())
     {
@@ -78,6 +104,10 @@ public:
         connection.close();
         return run;
     }
+
+    static constexpr int reconnectingFor = 2000;
+    static constexpr int firstDelayMs = 50;
+    static constexpr int longestDelayMs = 400;
 
     DatabaseConnection connection{HostSettings()};
 };
@@ -102,6 +132,7 @@ QVariant DataCtrlService::OpenSQL(const QString &sql)
            qUtf8Printable(first.failure));
     Private::Run again;
     try {
+        d->reconnect();
         again = d->run(sql, true);
     } catch (const std::exception &e) {
         again.failure = QString::fromUtf8(e.what());

@@ -3,15 +3,20 @@
 
 #include "DatabaseConnection.h"
 
+#include "ConnectOptions.h"
+#include "DataCtrlLog.h"
 #include "HostFamilyError.h"
 #include "HostSettings.h"
 
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
+#include <QVariant>
 
 #include <libpq-fe.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace varn::hostfamily {
 
@@ -19,20 +24,35 @@ namespace {
 
 const QString postgresDriver = QStringLiteral("QPSQL");
 
-// Long enough for a server across a busy network, short enough that a
-// server that does not answer costs a pick only seconds; libpq waits this
-// long for each server of the list.
-const int defaultConnectTimeout = 5;
-
-bool namesOption(const QString &options, const QString &keyword)
+// What libpq is given unless the settings, the environment or a service file
+// say otherwise. connect_timeout: long enough for a server across a busy
+// network, short enough that one that does not answer costs a pick only
+// seconds (libpq waits this long for each server of the list).
+// tcp_user_timeout: a connection whose data the server has not acknowledged
+// for 3 s is dead, so a silent partition (a cut cable, a server without
+// power) is noticed in seconds, not after TCP's own 15 minutes, also while
+// connecting. The keepalives probe a connection that has carried nothing
+// for 3 s once a second, so one that dies idle or while the server works on
+// a query is noticed after some 4 s. With the repeat on the next server of
+// the list, a pick answers within 10 s of a partition.
+struct DefaultOption
 {
-    return options.contains(QRegularExpression(QStringLiteral("(^|[\\s;])%1\\s*=").arg(keyword)));
-}
+    const char *keyword;
+    int value;
+    const char *environment; // the variable of libpq's that gives it, if any
+};
+const DefaultOption defaultOptions[] = {
+    {"connect_timeout", 5, "PGCONNECT_TIMEOUT"},
+    {"tcp_user_timeout", 3000, nullptr},
+    {"keepalives_idle", 3, nullptr},
+    {"keepalives_interval", 1, nullptr},
+    {"keepalives_count", 3, nullptr},
+};
 
 // QPSQL hands libpq the host, database and user, and then these options:
-// the port or ports (a list does not fit QSqlDatabase::setPort), a
-// connect_timeout unless the settings, the environment or a service file
-// may give one, and the settings' own options, which come last and so win.
+// the port or ports (a list does not fit QSqlDatabase::setPort), the
+// defaults the settings do not give, unless a service file may give them,
+// and the settings' own options.
 QString postgresOptions(const HostSettings &settings)
 {
     QStringList options;
@@ -40,13 +60,61 @@ QString postgresOptions(const HostSettings &settings)
     if (!port.isEmpty())
         options.append(QStringLiteral("port=") + port);
     const QString given = settings.databaseConnectOptions();
-    const bool timeoutGiven = namesOption(given, QStringLiteral("connect_timeout")) || qEnvironmentVariableIsSet("PGCONNECT_TIMEOUT");
-    const bool service = namesOption(given, QStringLiteral("service")) || qEnvironmentVariableIsSet("PGSERVICE");
-    if (!timeoutGiven && !service)
-        options.append(QStringLiteral("connect_timeout=%1").arg(defaultConnectTimeout));
+    const ConnectOptions givenOptions(given);
+    const bool service = givenOptions.names(QStringLiteral("service")) || qEnvironmentVariableIsSet("PGSERVICE");
+    for (const DefaultOption &option : defaultOptions) {
+        const QString keyword = QString::fromLatin1(option.keyword);
+        if (!service && !givenOptions.names(keyword) && !(option.environment && qEnvironmentVariableIsSet(option.environment)))
+            options.append(QStringLiteral("%1=%2").arg(keyword).arg(option.value));
+    }
     if (!given.isEmpty())
         options.append(given);
     return options.join(u';');
+}
+
+// How many servers' causes a failure message gives; the log has them all.
+const qsizetype causesShown = 3;
+
+// libpq's message on a connection that failed names each server tried on a
+// line of its own, with hints on indented lines after it. The first few,
+// then how many more failed.
+QString boundedCauses(const QString &driverMessage)
+{
+    QStringList causes;
+    for (const QString &line : driverMessage.split(u'\n', Qt::SkipEmptyParts)) {
+        if (causes.isEmpty() || !line.front().isSpace())
+            causes.append(line);
+        else
+            causes.last() += u'\n' + line;
+    }
+    if (causes.size() <= causesShown)
+        return driverMessage;
+    return QStringLiteral("%1\n(and %2 more servers failed; the log of varn.hostfamily.datactrl has every cause)")
+        .arg(causes.first(causesShown).join(u'\n'))
+        .arg(causes.size() - causesShown);
+}
+
+// The host setting as a message names it: a long list by its first hosts.
+QString describedHosts(const QString &hosts)
+{
+    const QStringList list = hosts.split(u',');
+    if (list.size() <= causesShown)
+        return hosts;
+    return QStringLiteral("%1 and %2 more").arg(list.first(causesShown).join(u','), QString::number(list.size() - causesShown));
+}
+
+// Whether a failure to connect says that a server refused or reset the
+// connection: nobody listens at its address or socket, or it closed the
+// connection while it started, as while the server or a pooler in front of
+// it restarts. libpq words these with the system's own texts, in the
+// process's language.
+bool namesRefusalOrReset(const QString &driverMessage)
+{
+    for (const int error : {ECONNREFUSED, ECONNRESET, EPIPE, ENOENT}) {
+        if (driverMessage.contains(QString::fromLocal8Bit(strerror(error))))
+            return true;
+    }
+    return driverMessage.contains(QLatin1String("server closed the connection unexpectedly"));
 }
 
 } // namespace
@@ -67,7 +135,7 @@ public:
     {
         QStringList parts{settings.databaseDriver()};
         if (!settings.databaseHost().isEmpty())
-            parts.append(QStringLiteral("host %1").arg(settings.databaseHost()));
+            parts.append(QStringLiteral("host %1").arg(describedHosts(settings.databaseHost())));
         if (!settings.databasePort().isEmpty())
             parts.append(QStringLiteral("port %1").arg(settings.databasePort()));
         if (!settings.databaseUser().isEmpty())
@@ -77,6 +145,7 @@ public:
 
     HostSettings settings;
     QString name;
+    bool refused = false;
 };
 
 DatabaseConnection::DatabaseConnection(const HostSettings &settings)
@@ -107,9 +176,21 @@ QSqlDatabase DatabaseConnection::database()
         db.setPort(port.isEmpty() ? -1 : port.toInt());
         db.setConnectOptions(d->settings.databaseConnectOptions());
     }
-    if (!db.open())
-        throw HostFamilyError(QStringLiteral("Could not open the database %1: %2").arg(d->description(), errorText(db.lastError())));
-    return db;
+    d->refused = false;
+    if (db.open())
+        return db;
+    const QSqlError error = db.lastError();
+    d->refused = namesRefusalOrReset(error.databaseText());
+    const QString bounded = boundedCauses(error.databaseText());
+    if (bounded != error.databaseText())
+        qCWarning(dataCtrlLog, "Could not open the database %s: %s", qUtf8Printable(d->description()), qUtf8Printable(errorText(error)));
+    const QSqlError shown(error.driverText(), bounded, error.type(), error.nativeErrorCode());
+    throw HostFamilyError(QStringLiteral("Could not open the database %1: %2").arg(d->description(), errorText(shown)));
+}
+
+bool DatabaseConnection::refusedOrReset() const
+{
+    return d->refused;
 }
 
 void DatabaseConnection::close()

@@ -32,10 +32,19 @@ public:
 
     // The open connection. A database that cannot be opened throws HostFamilyError
     // naming the database, where it was looked for and the driver's message
-    // (for a list of servers, libpq's reason for each). For QPSQL, libpq
-    // gives up on a server after connect_timeout seconds, 5 unless the
-    // options, PGCONNECT_TIMEOUT or a service (service=, PGSERVICE) say.
+    // (for a list of servers, libpq's reason for each of the first three and
+    // how many more failed; the log has them all). For QPSQL, unless the
+    // options or a service (service=, PGSERVICE) say otherwise, libpq gives
+    // up on a server after connect_timeout seconds (5, or
+    // PGCONNECT_TIMEOUT), on a connection whose data goes unacknowledged for
+    // tcp_user_timeout=3000 ms, and probes an idle one after
+    // keepalives_idle=3 s every keepalives_interval=1 s.
     QSqlDatabase database();
+
+    // Whether the last database() that threw did so because a server
+    // refused or reset the connection, as while it or a pooler in front of
+    // it restarts.
+    bool refusedOrReset() const;
 
     // Closes the connection; the next database() opens it again, so a server
     // that went away and came back is reached afresh.
