@@ -35,3 +35,19 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_BINDIR}
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR})
 set(VARN_PLUGIN_BUILD_DIR ${PROJECT_BINARY_DIR}/${VARN_PLUGIN_INSTALL_DIR})
 set(VARN_SERVICES_BUILD_DIR ${PROJECT_BINARY_DIR}/${VARN_SERVICES_INSTALL_DIR})
+
+# The plug-in skips a provider folder or file that others than its owner
+# may write, so neither the build tree nor an installation may leave one so,
+# whatever the umask (002 makes them group-writable). Folders that an
+# installation makes are 0755, its libraries 0755 as CMake installs them.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# varn_provider_output(<target> <folder>): the provider module <target> is
+# built into <folder>, which only its owner may write, as the module itself.
+function(varn_provider_output target folder)
+    file(MAKE_DIRECTORY ${folder})
+    file(CHMOD ${folder} DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+    set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${folder})
+    add_custom_command(TARGET ${target} POST_BUILD COMMAND chmod go-w $<TARGET_FILE:${target}> VERBATIM)
+endfunction()

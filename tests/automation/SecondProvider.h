@@ -9,7 +9,8 @@
 #include <QObject>
 
 // A second provider for the lookup-order tests. It names Varn.Common, as the
-// recording provider does, and Varn.Second, which only it serves. Each of its
+// recording provider does, Varn.Second, which only it serves, and
+// Varn.Refused, which it names but refuses to create. Each of its
 // services carries the objectName "second <progId>" so a test can tell who
 // served it.
 class SecondProvider : public QObject, public VarnServiceFactory

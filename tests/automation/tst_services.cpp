@@ -13,11 +13,16 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <vector>
@@ -134,6 +139,7 @@ private Q_SLOTS:
     void unknownIdentifierIsNamed();
     void providerFailureIsNamed_data();
     void providerFailureIsNamed();
+    void refusingProviderLetsTheNextTry();
     void notCreatedReferenceSaysWhy();
     void searchPath_data();
     void searchPath();
@@ -147,6 +153,8 @@ private Q_SLOTS:
     void oneScanServesSeveralServices();
     void diagnosticsAreOffByDefault();
     void failedLookupNamesTheSkippedEntries();
+    void untrustedProvidersAreSkipped_data();
+    void untrustedProvidersAreSkipped();
 
 private:
     QString m_initialServicePath;
@@ -216,30 +224,59 @@ void ServicesTest::unknownIdentifierIsNamed()
     QCOMPARE(recorder()->log(), QStringList());
 }
 
+// The second provider beside the program names Varn.Common too, but not
+// Varn.DataCtrl: a refusal there is the last.
 void ServicesTest::providerFailureIsNamed_data()
 {
+    QTest::addColumn<QString>("progId");
     QTest::addColumn<QString>("fault"); // what createService throws; none: it answers no service
     QTest::addColumn<QString>("why");
 
-    QTest::newRow("throws") << QStringLiteral("licence expired")
+    QTest::newRow("throws") << QStringLiteral("Varn.Common") << QStringLiteral("licence expired")
                             << QStringLiteral("its service provider %1 failed: licence expired");
-    QTest::newRow("refuses") << QString() << QStringLiteral("its service provider %1 refused to create it");
+    QTest::newRow("refuses, and no other provider names it")
+        << QStringLiteral("Varn.DataCtrl") << QString() << QStringLiteral("its service provider %1 refused to create it");
 }
 
 void ServicesTest::providerFailureIsNamed()
 {
+    QFETCH(QString, progId);
     QFETCH(QString, fault);
     QFETCH(QString, why);
-    const QString common = QStringLiteral("Varn.Common");
     if (fault.isEmpty())
-        recorder()->refuse(common, true);
+        recorder()->refuse(progId, true);
     else
-        recorder()->fail(common, QStringLiteral("create"), fault);
+        recorder()->fail(progId, QStringLiteral("create"), fault);
 
-    const QString message = oleErrorOf([&] { ServiceReference::create(common); });
+    const QString message = oleErrorOf([&] { ServiceReference::create(progId); });
 
-    QCOMPARE(message, QStringLiteral("Varn.Common could not be created: ") + why.arg(QStringLiteral(VARN_RECORDING_PROVIDER_FILE)));
+    QCOMPARE(message, progId + QStringLiteral(" could not be created: ") + why.arg(QStringLiteral(VARN_RECORDING_PROVIDER_FILE)));
+    QCOMPARE(recorder()->log(), QStringList{QStringLiteral("create ") + progId});
+}
+
+// A provider that refuses a service it names lets the next one try; when
+// every one refuses, the message names each.
+void ServicesTest::refusingProviderLetsTheNextTry()
+{
+    const QString common = QStringLiteral("Varn.Common");
+    recorder()->refuse(common, true);
+
+    const ServiceReference reference = ServiceReference::create(common);
+
+    QCOMPARE(reference.object()->objectName(), QStringLiteral("second Varn.Common"));
     QCOMPARE(recorder()->log(), QStringList{QStringLiteral("create Varn.Common")});
+
+    // Two copies of the second provider, in the path and beside the program.
+    const QTemporaryDir copy;
+    QVERIFY(copy.isValid());
+    const QString second = QStringLiteral(VARN_SECOND_PROVIDER_DIR "/") + QFileInfo(QStringLiteral(VARN_SECOND_PROVIDER_FILE)).fileName();
+    const QString copied = copy.filePath(QFileInfo(second).fileName());
+    QVERIFY(QFile::copy(second, copied));
+    const ScopedServicePath path(copy.path());
+    const QString message = oleErrorOf([] { ServiceReference::create(QStringLiteral("Varn.Refused")); });
+    QCOMPARE(message, QStringLiteral("Varn.Refused could not be created: its service provider %1 refused to create it; "
+                                     "its service provider %2 refused to create it")
+                          .arg(copied, second));
 }
 
 // A reference that stands for a service not created says why on every call.
@@ -534,6 +571,88 @@ void ServicesTest::failedLookupNamesTheSkippedEntries()
     QCOMPARE(message, QStringLiteral("Varn.Printer could not be created: no service provider offers it (looked in %1; "
                                      "skipped \"services\": not an absolute path; skipped \"/no/such/folder\": no such directory)")
                           .arg(besideDirectory()));
+}
+
+// A copy of the second provider in a folder of the test's own, named by
+// VARN_SERVICE_PATH: it serves Varn.Second only where others than this user
+// and root cannot write it or its folder, else the lookup skips it, saying
+// why, and the second provider beside the program serves.
+void ServicesTest::untrustedProvidersAreSkipped_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<QString>("otherOwner"); // "folder" or "file": given to another user (root only)
+    QTest::addColumn<bool>("linked"); // the provider is a link to a file in a world-writable folder
+    QTest::addColumn<QString>("why"); // %1 the folder, %2 the file, %3 the linked file's folder; empty: served
+
+    QTest::newRow("trusted") << 0755 << 0755 << QString() << false << QString();
+    QTest::newRow("owner alone") << 0700 << 0500 << QString() << false << QString();
+    QTest::newRow("folder 0777") << 0777 << 0755 << QString() << false
+                                 << QStringLiteral("skipped \"%1\": the folder \"%1\" is writable by everyone (mode 0777)");
+    QTest::newRow("folder 1777") << 01777 << 0755 << QString() << false
+                                 << QStringLiteral("skipped \"%1\": the folder \"%1\" is writable by everyone (mode 1777)");
+    QTest::newRow("folder 0775") << 0775 << 0755 << QString() << false
+                                 << QStringLiteral("skipped \"%1\": the folder \"%1\" is writable by its group (mode 0775)");
+    QTest::newRow("file 0666") << 0755 << 0666 << QString() << false
+                               << QStringLiteral("skipped \"%2\": the file \"%2\" is writable by everyone (mode 0666)");
+    QTest::newRow("file 0775") << 0755 << 0775 << QString() << false
+                               << QStringLiteral("skipped \"%2\": the file \"%2\" is writable by its group (mode 0775)");
+    QTest::newRow("file of another user") << 0755 << 0755 << QStringLiteral("file") << false
+                                          << QStringLiteral("skipped \"%2\": the file \"%2\" is owned by user 65534, neither this user nor root");
+    QTest::newRow("folder of another user") << 0755 << 0755 << QStringLiteral("folder") << false
+                                            << QStringLiteral("skipped \"%1\": the folder \"%1\" is owned by user 65534, neither this user nor root");
+    QTest::newRow("link into a world-writable folder")
+        << 0755 << 0755 << QString() << true
+        << QStringLiteral("skipped \"%2\": its folder \"%3\" is writable by everyone (mode 0777)");
+}
+
+void ServicesTest::untrustedProvidersAreSkipped()
+{
+    QFETCH(int, folderMode);
+    QFETCH(int, fileMode);
+    QFETCH(QString, otherOwner);
+    QFETCH(bool, linked);
+    QFETCH(QString, why);
+    if (!otherOwner.isEmpty() && ::geteuid() != 0)
+        QSKIP("Only root can give a file to another user");
+    const QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString folder = base.filePath(QStringLiteral("services"));
+    const QString second = QStringLiteral(VARN_SECOND_PROVIDER_FILE);
+    const QString file = folder + u'/' + QFileInfo(second).fileName();
+    const QString shared = base.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(folder));
+    if (linked) {
+        QVERIFY(QDir().mkpath(shared));
+        QVERIFY(QFile::copy(second, shared + u'/' + QFileInfo(second).fileName()));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+        QVERIFY(QFile::link(shared + u'/' + QFileInfo(second).fileName(), file));
+    } else {
+        QVERIFY(QFile::copy(second, file));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(fileMode)), 0);
+    }
+    if (!otherOwner.isEmpty())
+        QCOMPARE(::chown(QFile::encodeName(otherOwner == QLatin1String("file") ? file : folder).constData(), 65534, 65534), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+    const auto restoreMode = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0700); });
+    const ScopedServicePath path(folder);
+    const ServicesDiagnostics diagnostics;
+
+    const ServiceReference reference = ServiceReference::create(QStringLiteral("Varn.Second"));
+
+    const QString servedBy = why.isEmpty() ? file : QStringLiteral(VARN_SECOND_PROVIDER_DIR "/") + QFileInfo(second).fileName();
+    QVERIFY2(ServicesDiagnostics::lines().contains(QStringLiteral("\"Varn.Second\" is served by ") + servedBy),
+             qPrintable(ServicesDiagnostics::lines().join(u'\n')));
+    if (!why.isEmpty()) {
+        const QString skipped = QString(why)
+                                    .replace(QLatin1String("%1"), folder)
+                                    .replace(QLatin1String("%2"), file)
+                                    .replace(QLatin1String("%3"), shared);
+        QVERIFY2(ServicesDiagnostics::lines().contains(skipped), qPrintable(ServicesDiagnostics::lines().join(u'\n')));
+        ServiceLocator::ProviderScan scan;
+        const QString message = oleErrorOf([&] { ServiceReference::create(QStringLiteral("Varn.Nobody"), scan); });
+        QVERIFY2(message.contains(skipped), qPrintable(message));
+    }
 }
 
 QTEST_MAIN(ServicesTest)

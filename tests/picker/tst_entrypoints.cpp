@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void modalRequestWhileShownModelessly();
     void creationFailure_data();
     void creationFailure();
+    void refusedServiceComesFromTheNextProvider_data();
+    void refusedServiceComesFromTheNextProvider();
     void failingPromptGoesToTheErrorHandler();
     void freeDuringModalRun();
     void showDuringModalRun_data();
@@ -204,7 +207,6 @@ void EntryPointsTest::creationFailure_data()
 {
     QTest::addColumn<QString>("progId");
     QTest::addColumn<QString>("member");
-    QTest::addColumn<bool>("refused"); // the provider answers no service instead of throwing
     QTest::addColumn<QStringList>("attempted");
     QTest::addColumn<QString>("reported"); // what the application error handler hears of the creation
     QTest::addColumn<QString>("failure"); // the show's failure; none: the pick works
@@ -219,22 +221,18 @@ void EntryPointsTest::creationFailure_data()
     // Creation stops at the failed service; the show then fails where it
     // needs one that is missing, naming the failure that stopped creation,
     // and a pick without Settings or style works.
-    for (const bool refused : {false, true}) {
-        const auto creation = [&](const QString &progId) {
-            return QStringLiteral("%1 could not be created: its service provider %2 ").arg(progId, provider)
-                + (refused ? QStringLiteral("refused to create it") : QStringLiteral("failed: 无法创建"));
-        };
-        const char *how = refused ? "refused" : "throws";
-        QTest::addRow("BaseInfo %s", how) << base << "create" << refused << QStringList{base} << creation(base)
-                                          << QStringLiteral("Cannot call Varn.Common.IniInfo: ") + creation(base) << false;
-        QTest::addRow("Common %s", how) << common << "create" << refused << QStringList{base, common} << creation(common)
-                                        << QStringLiteral("Cannot call Varn.Common.IniInfo: ") + creation(common) << false;
-        QTest::addRow("DataCtrl %s", how) << data << "create" << refused << QStringList{base, common, data} << creation(data)
-                                          << QStringLiteral("Cannot call Varn.DataCtrl.OpenSQL: ") + creation(data) << true;
-        QTest::addRow("Settings %s", how) << settings << "create" << refused << QStringList{base, common, data, settings}
-                                          << creation(settings) << QString() << false;
-    }
-    QTest::newRow("DisplayStyle") << base << "DisplayStyle" << false << QStringList{base, common, data, settings}
+    const auto creation = [&](const QString &progId) {
+        return QStringLiteral("%1 could not be created: its service provider %2 failed: 无法创建").arg(progId, provider);
+    };
+    QTest::newRow("BaseInfo throws") << base << "create" << QStringList{base} << creation(base)
+                                     << QStringLiteral("Cannot call Varn.Common.IniInfo: ") + creation(base) << false;
+    QTest::newRow("Common throws") << common << "create" << QStringList{base, common} << creation(common)
+                                   << QStringLiteral("Cannot call Varn.Common.IniInfo: ") + creation(common) << false;
+    QTest::newRow("DataCtrl throws") << data << "create" << QStringList{base, common, data} << creation(data)
+                                     << QStringLiteral("Cannot call Varn.DataCtrl.OpenSQL: ") + creation(data) << true;
+    QTest::newRow("Settings throws") << settings << "create" << QStringList{base, common, data, settings}
+                                     << creation(settings) << QString() << false;
+    QTest::newRow("DisplayStyle") << base << "DisplayStyle" << QStringList{base, common, data, settings}
                                   << QStringLiteral("无法创建") << QString() << false;
 }
 
@@ -242,7 +240,6 @@ void EntryPointsTest::creationFailure()
 {
     QFETCH(QString, progId);
     QFETCH(QString, member);
-    QFETCH(bool, refused);
     QFETCH(QStringList, attempted);
     QFETCH(QString, reported);
     QFETCH(QString, failure);
@@ -250,10 +247,7 @@ void EntryPointsTest::creationFailure()
 
     TargetEdit target(1, QStringLiteral("原文"));
     recorder()->setPacket(packetOf({QStringLiteral("血常规"), QStringLiteral("尿常规")}));
-    if (refused)
-        recorder()->refuse(progId, true);
-    else
-        recorder()->fail(progId, member, QStringLiteral("无法创建"));
+    recorder()->fail(progId, member, QStringLiteral("无法创建"));
     // The creation failure reaches the application error handler; so does
     // the show's failure when there is no Common service to prompt with.
     QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("com_Tolvane_Exam: ") + reported));
@@ -282,6 +276,36 @@ void EntryPointsTest::creationFailure()
     target.setShowMode(2);
     QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
     QCOMPARE(recorder()->log(QStringLiteral("create")).size(), 4);
+}
+
+// A provider that answers no service for an identifier it names lets the
+// next provider create it: here the reference provider beside the plug-in,
+// whose BaseInfo and Settings need nothing but its (absent) settings file.
+void EntryPointsTest::refusedServiceComesFromTheNextProvider_data()
+{
+    QTest::addColumn<QString>("progId");
+    QTest::newRow("BaseInfo") << QStringLiteral("Varn.BaseInfo");
+    QTest::newRow("Settings") << QStringLiteral("Varn.Settings");
+}
+
+void EntryPointsTest::refusedServiceComesFromTheNextProvider()
+{
+    QFETCH(QString, progId);
+    qputenv("VARN_HOST_CONFIG", "/nonexistent/varn-host.conf");
+    const auto restore = qScopeGuard([] { qunsetenv("VARN_HOST_CONFIG"); });
+    TargetEdit target(1, QStringLiteral("原文"));
+    recorder()->setPacket(packetOf({QStringLiteral("血常规"), QStringLiteral("尿常规")}));
+    recorder()->refuse(progId, true);
+
+    const bool result = pick(&target, QStringLiteral("1"), [] {
+        Picker::list().setChecked(1, true);
+        QTest::mouseClick(button("btnSure"), Qt::LeftButton);
+    });
+
+    QVERIFY(result);
+    QCOMPARE(target.text(), QStringLiteral("尿常规"));
+    QCOMPARE(recorder()->log(QStringLiteral("create")).size(), 4);
+    QCOMPARE(recorder()->liveServices(), 3);
 }
 
 void EntryPointsTest::failingPromptGoesToTheErrorHandler()

@@ -5,6 +5,7 @@
 
 #include "Exception.h"
 #include "OleError.h"
+#include "ProviderTrust.h"
 #include "ServicesLog.h"
 
 #include <varn/servicefactory.h>
@@ -24,13 +25,20 @@ namespace varn::platform {
 
 namespace {
 
-QString ownLibraryDirectory()
+// varn/services in the canonical folder of the library this code is linked
+// into; empty when the loader does not say where that is.
+QString servicesBesideOwnLibrary()
 {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<const void *>(&ownLibraryDirectory), &info) == 0 || !info.dli_fname)
+    if (dladdr(reinterpret_cast<const void *>(&servicesBesideOwnLibrary), &info) == 0 || !info.dli_fname)
         return {};
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    const QString folder = QFileInfo(QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath()).absolutePath();
+    return folder.isEmpty() ? QString() : QDir::cleanPath(folder + QLatin1String("/varn/services"));
 }
+
+// Taken once, as the library is loaded: the loader may know it by a path
+// relative to a working folder that the host changes later.
+const QString servicesBeside = servicesBesideOwnLibrary();
 
 bool namesProgId(const QJsonObject &metaData, const QString &progId)
 {
@@ -62,9 +70,10 @@ QList<SearchEntry> searchEntries()
         else
             entries.append({entry, QStringLiteral("not an absolute path")});
     }
-    const QString beside = ownLibraryDirectory();
-    if (!beside.isEmpty())
-        entries.append({QDir::cleanPath(beside + QLatin1String("/varn/services")), {}});
+    if (servicesBeside.isEmpty())
+        entries.append({QStringLiteral("varn/services"), QStringLiteral("the folder of this library is not known")});
+    else
+        entries.append({servicesBeside, {}});
     return entries;
 }
 
@@ -94,11 +103,14 @@ public:
         QJsonObject metaData;
     };
 
-    // The providers of an entry in name order, read the first time it is asked for.
+    // The trusted providers of an entry in name order, read the first time
+    // it is asked for; an untrusted entry is skipped, as is each untrusted
+    // file, saying why.
     const QList<Provider> &providersOf(SearchEntry &entry);
 
     QList<SearchEntry> entries = searchEntries();
     QHash<QString, QList<Provider>> scanned;
+    QList<SearchEntry> skippedFiles;
 };
 
 const QList<ServiceLocator::ProviderScan::Private::Provider> &
@@ -111,11 +123,24 @@ ServiceLocator::ProviderScan::Private::providersOf(SearchEntry &entry)
         entry.skipped = QStringLiteral("no such directory");
         return providers;
     }
+    entry.skipped = ProviderTrust::whyNotFolder(entry.directory);
+    if (!entry.skipped.isEmpty()) {
+        qCWarning(lcServices, "skipped \"%s\": %s", qUtf8Printable(entry.directory), qUtf8Printable(entry.skipped));
+        return providers;
+    }
     qCDebug(lcServices, "scanning %s", qUtf8Printable(entry.directory));
     const QFileInfoList files = QDir(entry.directory).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo &file : files) {
-        if (QLibrary::isLibrary(file.fileName()))
-            providers.append({file.absoluteFilePath(), QPluginLoader(file.absoluteFilePath()).metaData()});
+        if (!QLibrary::isLibrary(file.fileName()))
+            continue;
+        const QString path = file.absoluteFilePath();
+        const QString untrusted = ProviderTrust::whyNotFile(path);
+        if (!untrusted.isEmpty()) {
+            qCWarning(lcServices, "skipped \"%s\": %s", qUtf8Printable(path), qUtf8Printable(untrusted));
+            skippedFiles.append({path, untrusted});
+            continue;
+        }
+        providers.append({path, QPluginLoader(path).metaData()});
     }
     return providers;
 }
@@ -127,24 +152,27 @@ ServiceLocator::ProviderScan::ProviderScan()
 
 ServiceLocator::ProviderScan::~ProviderScan() = default;
 
-QString ServiceLocator::ProviderScan::providerOf(const QString &progId)
+QString ServiceLocator::ProviderScan::providerOf(const QString &progId, const QString &after)
 {
-    qCDebug(lcServices, "looking for a provider of \"%s\"", qUtf8Printable(progId));
+    bool passed = after.isEmpty();
+    if (passed)
+        qCDebug(lcServices, "looking for a provider of \"%s\"", qUtf8Printable(progId));
     for (SearchEntry &entry : d->entries) {
         if (entry.skipped.isEmpty()) {
             for (const Private::Provider &provider : d->providersOf(entry)) {
-                if (namesProgId(provider.metaData, progId)) {
-                    qCDebug(lcServices, "\"%s\" is served by %s", qUtf8Printable(progId), qUtf8Printable(provider.path));
-                    return provider.path;
+                if (!passed) {
+                    passed = provider.path == after;
+                    continue;
                 }
+                if (namesProgId(provider.metaData, progId))
+                    return provider.path;
             }
         }
-        if (!entry.skipped.isEmpty())
+        if (!entry.skipped.isEmpty() && passed)
             qCDebug(lcServices, "skipped \"%s\": %s", qUtf8Printable(entry.directory), qUtf8Printable(entry.skipped));
     }
     return {};
 }
-
 
 QStringList ServiceLocator::searchPath()
 {
@@ -158,37 +186,46 @@ QStringList ServiceLocator::searchPath()
 
 QString ServiceLocator::ProviderScan::description() const
 {
-    return describe(d->entries);
+    return describe(d->entries + d->skippedFiles);
 }
 
 std::unique_ptr<QObject> ServiceLocator::createService(const QString &progId, ProviderScan &scan)
 {
-    // Whatever goes wrong, the message starts with the service it was for.
-    const auto failure = [&progId](const QString &why) {
-        return EOleError(QStringLiteral("%1 could not be created: %2").arg(progId, why));
+    // Whatever goes wrong, the message starts with the service it was for,
+    // and names each provider that refused it before.
+    QStringList refusals;
+    const auto failure = [&](const QString &why) {
+        return EOleError(QStringLiteral("%1 could not be created: %2").arg(progId, (refusals + QStringList{why}).join(QLatin1String("; "))));
     };
-    const QString path = scan.providerOf(progId);
+    QString path = scan.providerOf(progId);
     if (path.isEmpty())
         throw failure(QStringLiteral("no service provider offers it (%1)").arg(scan.description()));
-    // The loader is not unloaded afterwards: services it created may still live.
-    QPluginLoader loader(path);
-    QObject *root = loader.instance();
-    if (!root)
-        throw failure(QStringLiteral("its service provider %1 does not load: %2").arg(path, loader.errorString()));
-    auto *factory = qobject_cast<VarnServiceFactory *>(root);
-    if (!factory)
-        throw failure(QStringLiteral("%1 names it but is not a service provider").arg(path));
-    QObject *service = nullptr;
-    try {
-        service = factory->createService(progId);
-    } catch (const std::exception &e) {
-        throw failure(QStringLiteral("its service provider %1 failed: %2").arg(path, exceptionMessage(e)));
-    } catch (...) {
-        throw failure(QStringLiteral("its service provider %1 failed with an unknown error").arg(path));
+    for (; !path.isEmpty(); path = scan.providerOf(progId, path)) {
+        // The loader is not unloaded afterwards: services it created may still live.
+        QPluginLoader loader(path);
+        QObject *root = loader.instance();
+        if (!root)
+            throw failure(QStringLiteral("its service provider %1 does not load: %2").arg(path, loader.errorString()));
+        auto *factory = qobject_cast<VarnServiceFactory *>(root);
+        if (!factory)
+            throw failure(QStringLiteral("%1 names it but is not a service provider").arg(path));
+        QObject *service = nullptr;
+        try {
+            service = factory->createService(progId);
+        } catch (const std::exception &e) {
+            throw failure(QStringLiteral("its service provider %1 failed: %2").arg(path, exceptionMessage(e)));
+        } catch (...) {
+            throw failure(QStringLiteral("its service provider %1 failed with an unknown error").arg(path));
+        }
+        if (service) {
+            qCDebug(lcServices, "\"%s\" is served by %s", qUtf8Printable(progId), qUtf8Printable(path));
+            return std::unique_ptr<QObject>(service);
+        }
+        qCDebug(lcServices, "%s refused to create \"%s\"", qUtf8Printable(path), qUtf8Printable(progId));
+        refusals.append(QStringLiteral("its service provider %1 refused to create it").arg(path));
     }
-    if (!service)
-        throw failure(QStringLiteral("its service provider %1 refused to create it").arg(path));
-    return std::unique_ptr<QObject>(service);
+    const QString last = refusals.takeLast();
+    throw failure(last);
 }
 
 } // namespace varn::platform

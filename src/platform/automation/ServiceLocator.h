@@ -13,11 +13,14 @@ class QObject;
 
 namespace varn::platform {
 
-// Finds the provider plug-in that serves a programmatic identifier and asks it
-// for a new service. Providers are looked for in every absolute directory of
-// VARN_SERVICE_PATH, then in varn/services beside the library this code is
-// linked into; the first whose metadata names the identifier serves it. Only
-// metadata is read while looking: a provider is loaded once it is chosen.
+// Finds the provider plug-ins that offer a programmatic identifier and asks
+// them for a new service. Providers are looked for in every absolute
+// directory of VARN_SERVICE_PATH, then in varn/services beside the library
+// this code is linked into (its canonical folder, taken as it is loaded);
+// those whose metadata names the identifier are asked in that order, and
+// the first that creates it serves it. A folder or provider file that others
+// than this user or root could write is skipped (ProviderTrust). Only
+// metadata is read while looking: a provider is loaded once it is asked.
 namespace ServiceLocator {
 
 // The directories looked in, in order.
@@ -32,10 +35,11 @@ public:
     ProviderScan();
     ~ProviderScan();
 
-    // The provider that serves progId, the first in order; empty for none.
-    QString providerOf(const QString &progId);
+    // The first trusted provider whose metadata names progId, after the
+    // provider after when one is given; empty for none.
+    QString providerOf(const QString &progId, const QString &after = QString());
     // After a look that found nothing: "looked in /a, /b; skipped \"c\":
-    // not an absolute path".
+    // not an absolute path", with each folder and file skipped and why.
     QString description() const;
 
 private:
@@ -43,10 +47,12 @@ private:
     std::unique_ptr<Private> d;
 };
 
-// A new service object owned by the caller, from the provider the scan
-// finds. Throws EOleError saying "<progId> could not be created: " and why:
-// no provider names it (with the directories looked in and those skipped,
-// and why), the chosen one does not load, throws or answers no service.
+// A new service object owned by the caller, from the first provider the
+// scan finds that creates it; one that refuses (answers no service) lets
+// the next try. Throws EOleError saying "<progId> could not be created: "
+// and why: no provider names it (with the directories looked in and those
+// skipped, and why), one does not load or throws, or every one refused;
+// the message names each provider that refused.
 std::unique_ptr<QObject> createService(const QString &progId, ProviderScan &scan);
 
 }
