@@ -52,6 +52,11 @@ TestPostgresServer TestPostgresServer::withStandby()
     return TestPostgresServer(QStringLiteral(VARN_TEST_POSTGRES_STANDBY_STATE));
 }
 
+TestPostgresServer TestPostgresServer::at(const QString &state)
+{
+    return TestPostgresServer(state);
+}
+
 QString TestPostgresServer::stateFile(const QString &name) const
 {
     const QString path = m_state + u'/' + name;

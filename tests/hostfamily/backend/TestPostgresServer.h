@@ -23,6 +23,8 @@ public:
 
     static TestPostgresServer single();
     static TestPostgresServer withStandby();
+    // The servers whose state postgres-test-server.sh keeps in that folder.
+    static TestPostgresServer at(const QString &state);
 
     // Settings that reach the server's maintenance database as its superuser;
     // the password comes from the fixture's password file (PGPASSFILE).

@@ -21,6 +21,11 @@
 # STATE_DIR/standby.ini the same of the standby. setup first cleans up whatever an
 # earlier run left behind. As root, the servers run as the system user
 # postgres (or VARN_POSTGRES_OS_USER), since initdb refuses root.
+#
+# VARN_POSTGRES_LISTEN="PRIMARY_ADDRESS [STANDBY_ADDRESS]" has setup make the
+# servers listen on TCP at those addresses too, port 5432, with the password
+# file naming them: only inside a network namespace of the caller's own,
+# where no other server can hold them.
 set -euo pipefail
 
 usage="usage: $0 setup|stop|start|cleanup STATE_DIR [standby|primary [immediate]]"
@@ -130,7 +135,7 @@ setup() {
 
 # The test server: a private socket only, speed before durability, and every
 # statement in the log so that tests can see what the server received.
-listen_addresses = ''
+listen_addresses = '$(listen_address 0)'
 unix_socket_directories = '$root'
 port = $port
 fsync = off
@@ -138,15 +143,29 @@ synchronous_commit = off
 full_page_writes = off
 log_statement = 'all'
 CONF
+    [[ -z ${VARN_POSTGRES_LISTEN:-} ]] \
+        || echo "host all all 127.0.0.0/8 scram-sha-256" >>"$root/data/pg_hba.conf"
     start_server "$root"
 
+    local addresses
+    read -r -a addresses <<<"${VARN_POSTGRES_LISTEN:-}"
     (umask 077 && printf '%s:%s:*:%s:%s\n' "$root" "$port" "$superuser" "$password" \
-        "$root/standby" "$port" "$superuser" "$password" >"$state/pgpass")
+        "$root/standby" "$port" "$superuser" "$password" >"$state/pgpass" \
+        && for address in ${addresses[@]+"${addresses[@]}"}; do
+            printf '%s:%s:*:%s:%s\n' "$address" "$port" "$superuser" "$password"
+        done >>"$state/pgpass")
     write_server_ini "$root" >"$state/server.ini"
     if [[ $with_standby == standby ]]; then
         setup_standby "$root" "$password"
         write_server_ini "$root/standby" >"$state/standby.ini"
     fi
+}
+
+# The TCP address of server $1 (0 the primary, 1 the standby), empty for none.
+listen_address() {
+    local addresses
+    read -r -a addresses <<<"${VARN_POSTGRES_LISTEN:-}"
+    echo "${addresses[$1]:-}"
 }
 
 # The settings that reach the server in folder $1 as its superuser.
@@ -177,8 +196,9 @@ setup_standby() {
         >"$standby/basebackup.log" 2>&1 || fail "pg_basebackup failed: $(tail -n 5 "$standby/basebackup.log")"
     cat >>"$standby/data/postgresql.conf" <<CONF
 
-# The standby: its own socket folder.
+# The standby: its own socket folder and address.
 unix_socket_directories = '$standby'
+listen_addresses = '$(listen_address 1)'
 CONF
     start_server "$standby"
 }
