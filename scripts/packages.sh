@@ -16,3 +16,7 @@ test_packages+=(orca speech-dispatcher xdotool)
 # (dpkg-shlibdeps from dpkg-dev, file), lintian, reuse and python3-debian for
 # the licence and copyright checks, mmdebstrap for the clean root.
 test_packages+=(git dpkg-dev file lintian reuse python3-debian mmdebstrap)
+# The hospital network's tests: a network namespace and nftables for a cut
+# cable, a pooler that the tests start themselves, TLS certificates of their
+# own.
+test_packages+=(iproute2 nftables pgbouncer openssl)

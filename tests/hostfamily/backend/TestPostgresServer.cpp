@@ -52,6 +52,11 @@ TestPostgresServer TestPostgresServer::withStandby()
     return TestPostgresServer(QStringLiteral(VARN_TEST_POSTGRES_STANDBY_STATE));
 }
 
+TestPostgresServer TestPostgresServer::withTls()
+{
+    return TestPostgresServer(QStringLiteral(VARN_TEST_POSTGRES_TLS_STATE));
+}
+
 TestPostgresServer TestPostgresServer::at(const QString &state)
 {
     return TestPostgresServer(state);
@@ -88,6 +93,11 @@ QByteArray TestPostgresServer::databaseSection(const QString &name) const
 QString TestPostgresServer::socketFolder(Server server) const
 {
     return maintenanceSettings(server).databaseHost();
+}
+
+QString TestPostgresServer::testServerValue(const QString &key) const
+{
+    return QSettings(settingsFile(Primary), QSettings::IniFormat).value(QStringLiteral("TestServer/") + key).toString();
 }
 
 QString TestPostgresServer::log(Server server) const

@@ -23,6 +23,8 @@ public:
 
     static TestPostgresServer single();
     static TestPostgresServer withStandby();
+    // One server that also takes TLS connections on 127.0.0.1.
+    static TestPostgresServer withTls();
     // The servers whose state postgres-test-server.sh keeps in that folder.
     static TestPostgresServer at(const QString &state);
 
@@ -36,6 +38,10 @@ public:
 
     // The folder of the server's socket, its host in the settings.
     QString socketFolder(Server server = Primary) const;
+
+    // What the script says of the primary besides its settings: Log,
+    // TlsPort, CaCertificate, OtherCaCertificate.
+    QString testServerValue(const QString &key) const;
 
     // Everything the server has logged so far, every statement included.
     QString log(Server server = Primary) const;

@@ -4,9 +4,12 @@
 #
 # A throw-away PostgreSQL cluster for the tests, never a system one.
 #
-#   postgres-test-server.sh setup   STATE_DIR [standby]   fresh cluster in a new temporary folder,
+#   postgres-test-server.sh setup   STATE_DIR [standby|tls]
+#                                                         fresh cluster in a new temporary folder,
 #                                                         started; with standby also a streaming
-#                                                         standby of it (pg_basebackup -R), started
+#                                                         standby of it (pg_basebackup -R), started;
+#                                                         with tls also listening on TCP at
+#                                                         127.0.0.1 with TLS (below)
 #   postgres-test-server.sh stop    STATE_DIR [SERVER [immediate]]
 #                                                         stops a server (fast, or as a crash),
 #                                                         keeps its cluster
@@ -22,13 +25,18 @@
 # earlier run left behind. As root, the servers run as the system user
 # postgres (or VARN_POSTGRES_OS_USER), since initdb refuses root.
 #
+# With tls, setup makes a CA of its own and a server certificate it signed
+# for the name localhost (openssl), and a second CA that signed nothing, in
+# ROOT/tls, and the server takes TLS connections on 127.0.0.1 at a free port;
+# STATE_DIR/server.ini names the port and both CAs' certificates.
+#
 # VARN_POSTGRES_LISTEN="PRIMARY_ADDRESS [STANDBY_ADDRESS]" has setup make the
 # servers listen on TCP at those addresses too, port 5432, with the password
 # file naming them: only inside a network namespace of the caller's own,
 # where no other server can hold them.
 set -euo pipefail
 
-usage="usage: $0 setup|stop|start|cleanup STATE_DIR [standby|primary [immediate]]"
+usage="usage: $0 setup|stop|start|cleanup STATE_DIR [standby|tls|primary [immediate]]"
 command=${1:?$usage}
 state=${2:?$usage}
 bindir=${VARN_POSTGRES_BINDIR:-/usr/lib/postgresql/15/bin}
@@ -145,7 +153,11 @@ log_statement = 'all'
 CONF
     [[ -z ${VARN_POSTGRES_LISTEN:-} ]] \
         || echo "host all all 127.0.0.0/8 scram-sha-256" >>"$root/data/pg_hba.conf"
-    start_server "$root"
+    if [[ $variant == tls ]]; then
+        setup_tls "$root"
+    else
+        start_server "$root"
+    fi
 
     local addresses
     read -r -a addresses <<<"${VARN_POSTGRES_LISTEN:-}"
@@ -155,10 +167,63 @@ CONF
             printf '%s:%s:*:%s:%s\n' "$address" "$port" "$superuser" "$password"
         done >>"$state/pgpass")
     write_server_ini "$root" >"$state/server.ini"
-    if [[ $with_standby == standby ]]; then
+    if [[ $variant == tls ]]; then
+        printf '%s\n' "TlsPort=$tls_port" "CaCertificate=$root/tls/ca.crt" "OtherCaCertificate=$root/tls/other-ca.crt" \
+            >>"$state/server.ini"
+        printf '%s:%s:*:%s:%s\n' localhost "$tls_port" "$superuser" "$password" 127.0.0.1 "$tls_port" "$superuser" "$password" \
+            >>"$state/pgpass"
+    fi
+    if [[ $variant == standby ]]; then
         setup_standby "$root" "$password"
         write_server_ini "$root/standby" >"$state/standby.ini"
     fi
+}
+
+# A CA of its own named $2 in folder $1: $1/$2.key, $1/$2.crt.
+make_ca() {
+    openssl req -x509 -new -nodes -newkey rsa:2048 -days 2 -subj "/CN=$2" \
+        -keyout "$1/$2.key" -out "$1/$2.crt" >/dev/null 2>&1 || fail "openssl could not make the CA $2"
+}
+
+# TLS for the server in folder $1 on 127.0.0.1: the certificates, then a
+# start at a port that nothing else holds, trying a few; the port then
+# serves the socket too.
+setup_tls() {
+    local root=$1 tls=$1/tls attempt
+    command -v openssl >/dev/null || fail "no openssl; install the package openssl"
+    mkdir -m 755 "$tls"
+    make_ca "$tls" ca
+    make_ca "$tls" other-ca
+    openssl req -new -nodes -newkey rsa:2048 -subj "/CN=localhost" -keyout "$tls/server.key" -out "$tls/server.csr" \
+        >/dev/null 2>&1 || fail "openssl could not make the server's key"
+    printf 'subjectAltName=DNS:localhost\n' >"$tls/server.ext"
+    openssl x509 -req -in "$tls/server.csr" -CA "$tls/ca.crt" -CAkey "$tls/ca.key" -CAcreateserial -days 2 \
+        -extfile "$tls/server.ext" -out "$tls/server.crt" >/dev/null 2>&1 || fail "openssl could not sign the server's certificate"
+    chmod 600 "$tls/server.key"
+    give_to_server "$tls/server.key" "$tls/server.crt"
+    cat >>"$root/data/postgresql.conf" <<CONF
+
+# TLS on the loopback address, with a certificate of the tests' own CA.
+ssl = on
+ssl_cert_file = '$tls/server.crt'
+ssl_key_file = '$tls/server.key'
+listen_addresses = '127.0.0.1'
+CONF
+    # TCP with TLS only: initdb's host lines go.
+    sed -i '/^host[[:space:]]/d' "$root/data/pg_hba.conf"
+    echo "hostssl all all 127.0.0.1/32 scram-sha-256" >>"$root/data/pg_hba.conf"
+    for attempt in 1 2 3 4 5; do
+        tls_port=$((20000 + RANDOM % 40000))
+        (exec 3<>"/dev/tcp/127.0.0.1/$tls_port") 2>/dev/null && continue
+        sed -i '/# tls_port_line$/d' "$root/data/postgresql.conf"
+        printf "port = %s # tls_port_line\n" "$tls_port" >>"$root/data/postgresql.conf"
+        # The socket takes the port's number too.
+        if pg_ctl_in "$root" -w -t 60 start >/dev/null; then
+            port=$tls_port
+            return
+        fi
+    done
+    fail "the TLS server did not start; its log says: $(tail -n 5 "$root/server.log" 2>/dev/null)"
 }
 
 # The TCP address of server $1 (0 the primary, 1 the standby), empty for none.
@@ -203,11 +268,12 @@ CONF
     start_server "$standby"
 }
 
-with_standby=
+variant=
+tls_port=
 case $command in
 setup)
-    with_standby=${3:-}
-    [[ -z $with_standby || $with_standby == standby ]] || fail "$usage"
+    variant=${3:-}
+    [[ -z $variant || $variant == standby || $variant == tls ]] || fail "$usage"
     setup
     ;;
 stop) stop_server "$(server_root "${3:-primary}")" "${4:-fast}" ;;
