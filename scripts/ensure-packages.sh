@@ -5,6 +5,7 @@
 # Installs the Debian packages named on the command line that are missing,
 # with apt-get (as root, or through sudo). Quick when all are there.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 missing=()
 for package in "$@"; do
@@ -25,3 +26,14 @@ fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+for service in "${services_left_stopped[@]}"; do
+    [[ " ${missing[*]} " == *" $service "* ]] || continue
+    if [[ -d /run/systemd/system ]]; then
+        "${sudo[@]}" systemctl disable --now "$service.service" >/dev/null 2>&1 || true
+    elif [[ -x /etc/init.d/$service ]]; then
+        "${sudo[@]}" /etc/init.d/"$service" stop >/dev/null 2>&1 || true
+        "${sudo[@]}" update-rc.d "$service" disable >/dev/null 2>&1 || true
+    fi
+    echo "Left the system's $service service stopped and disabled: the tests start their own"
+done

@@ -20,3 +20,7 @@ test_packages+=(git dpkg-dev file lintian reuse python3-debian mmdebstrap)
 # cable, a pooler that the tests start themselves, TLS certificates of their
 # own.
 test_packages+=(iproute2 nftables pgbouncer openssl)
+# Packages whose system service the tests never use, as they start their
+# own: one that is installed here is left stopped and disabled, so that no
+# system pgbouncer runs for a test to meet by mistake.
+services_left_stopped=(pgbouncer)
