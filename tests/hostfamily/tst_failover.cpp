@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ExpectedQuery.h"
+#include "LoggedMessages.h"
 #include "PacketRows.h"
 #include "ServiceModule.h"
 #include "TestDatabase.h"
@@ -167,7 +168,13 @@ void TestFailover::picksGoOnThroughAFailover()
     QVERIFY_THROWS_NO_EXCEPTION(m_servers.stop(TestPostgresServer::Standby, TestPostgresServer::Immediate));
     QElapsedTimer bothDown;
     bothDown.start();
-    const QString message = ServiceModule::failureOf([&] { pick(dataCtrl.get(), 1); });
+    QString message;
+    {
+        const LoggedMessages logged;
+        message = ServiceModule::failureOf([&] { pick(dataCtrl.get(), 1); });
+        // Refused, as while a server restarts: asked again for some two seconds.
+        QVERIFY(logged.contain(QStringLiteral("Connecting again in ")));
+    }
     qInfo("The failure with both servers down came after %lld ms", bothDown.elapsed());
 
     for (const QString &server : {primary, standby}) {
