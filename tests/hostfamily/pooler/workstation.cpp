@@ -12,23 +12,13 @@
 // The service's log goes to stderr.
 #include "ExpectedQuery.h"
 #include "PacketRows.h"
+#include "SayLine.h"
 #include "ServiceModule.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <iostream>
 #include <string>
-
-namespace {
-
-void say(const QString &line)
-{
-    std::fputs(qPrintable(line + u'\n'), stdout);
-    std::fflush(stdout);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -36,14 +26,14 @@ int main(int argc, char *argv[])
     ServiceModule module;
     const QString error = module.load();
     if (!error.isEmpty()) {
-        say(QStringLiteral("failed ") + error);
+        sayLine(QStringLiteral("failed ") + error);
         return 1;
     }
     const std::unique_ptr<QObject> dataCtrl = module.create(QStringLiteral("Varn.DataCtrl"));
     for (std::string line; std::getline(std::cin, line);) {
         const QString request = QString::fromStdString(line);
         if (!request.startsWith(QLatin1String("pick "))) {
-            say(QStringLiteral("failed unknown request ") + request);
+            sayLine(QStringLiteral("failed unknown request ") + request);
             continue;
         }
         qsizetype items = 0;
@@ -51,7 +41,7 @@ int main(int argc, char *argv[])
             const QVariant packet = ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(request.mid(5).toInt())});
             items = PacketRows::from(packet).column(QStringLiteral("ExamName")).size();
         });
-        say(failure.isEmpty() ? QStringLiteral("ok %1").arg(items) : QStringLiteral("failed ") + QString(failure).replace(u'\n', u' '));
+        sayLine(failure.isEmpty() ? QStringLiteral("ok %1").arg(items) : QStringLiteral("failed ") + QString(failure).replace(u'\n', u' '));
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 // makes write j (from 0) set key <prefix><j % keys> to j and prints "ok j"
 // after each write returns. A failed write prints "failed: <message>" and
 // ends the program with exit code 1.
+#include "SayLine.h"
 #include "ServiceModule.h"
 
 #include <QCoreApplication>
@@ -18,16 +19,6 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
-
-namespace {
-
-void say(const QString &line)
-{
-    std::fputs(qPrintable(line + u'\n'), stdout);
-    std::fflush(stdout);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -47,11 +38,11 @@ int main(int argc, char *argv[])
     ServiceModule module;
     const QString error = module.load();
     if (!error.isEmpty()) {
-        say(QStringLiteral("failed: ") + error);
+        sayLine(QStringLiteral("failed: ") + error);
         return 1;
     }
     const std::unique_ptr<QObject> common = module.create(QStringLiteral("Varn.Common"));
-    say(QStringLiteral("ready"));
+    sayLine(QStringLiteral("ready"));
     std::string go;
     std::getline(std::cin, go);
 
@@ -60,10 +51,10 @@ int main(int argc, char *argv[])
             ServiceModule::call(common.get(), "setIniInfo", {section, prefix + QString::number(j % keys), j});
         });
         if (!failure.isEmpty()) {
-            say(QStringLiteral("failed: ") + failure);
+            sayLine(QStringLiteral("failed: ") + failure);
             return 1;
         }
-        say(QStringLiteral("ok %1").arg(j));
+        sayLine(QStringLiteral("ok %1").arg(j));
     }
     return 0;
 }
