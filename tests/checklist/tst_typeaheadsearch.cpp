@@ -61,6 +61,13 @@ void TestTypeAheadSearch::finds_data()
     QTest::newRow("a beginning before a part inside") << ward << -1 << Steps{typed("c")} << Found{4} << "c";
     QTest::newRow("a part inside when nothing starts with it") << ward << -1 << Steps{typed("cg")} << Found{0} << "cg";
     QTest::newRow("nothing found") << ward << 1 << Steps{typed("q9")} << Found{-1} << "q9";
+    // Inside the full pinyin only from where a character's reading begins.
+    const QStringList microbiology{QStringLiteral("尿培养"), QStringLiteral("超广谱β-内酰胺酶检测"), QStringLiteral("血常规")};
+    QTest::newRow("not across two readings") << microbiology << -1 << Steps{typed("nc")} << Found{-1} << "nc";
+    QTest::newRow("a typo stays where its beginning was found")
+        << microbiology << -1 << Steps{typed("n"), typed("c"), typed("y")} << Found{0, -1, -1} << "ncy";
+    QTest::newRow("not the end of a reading") << microbiology << -1 << Steps{typed("g")} << Found{1} << "g";
+    QTest::newRow("from a reading's start inside") << microbiology << -1 << Steps{typed("jiance")} << Found{1} << "jiance";
     QTest::newRow("an empty list") << QStringList() << -1 << Steps{typed("x")} << Found{-1} << "x";
     QTest::newRow("a new text from the item after the current one") << ward << 0 << Steps{typed("x")} << Found{2} << "x";
     QTest::newRow("wraps round to the first item") << ward << 3 << Steps{typed("xc")} << Found{0} << "xc";
@@ -118,6 +125,7 @@ void TestTypeAheadSearch::matchedPart_data()
     QTest::newRow("full pinyin inside") << "changgui" << 1 << qsizetype(1) << qsizetype(2);
     QTest::newRow("initials") << "xdt" << 3 << qsizetype(0) << qsizetype(3);
     QTest::newRow("initials inside") << "cg" << 0 << qsizetype(1) << qsizetype(2);
+    QTest::newRow("inside a reading: nothing") << "ngg" << 0 << qsizetype(0) << qsizetype(0);
     QTest::newRow("one letter repeated: that letter") << "xx" << 2 << qsizetype(0) << qsizetype(1);
     QTest::newRow("an item it does not match") << "xcg" << 3 << qsizetype(0) << qsizetype(0);
     QTest::newRow("an index out of range") << "xcg" << 7 << qsizetype(0) << qsizetype(0);

@@ -24,6 +24,11 @@ QStringList biochemistry()
     return SampleLists::byInstrument().value(1);
 }
 
+QStringList microbiology()
+{
+    return SampleLists::byInstrument().value(6);
+}
+
 // Sends typed text as an input method commits it.
 void commit(QWidget *list, const QString &text, const QString &preedit = {})
 {
@@ -110,6 +115,20 @@ void TypeAheadTest::findsByTyping_data()
     QTest::newRow("Latin letters") << ward << -1 << Steps{typed("crp")} << "CRP(C反应蛋白)";
     QTest::newRow("Latin letters, case ignored") << ward << -1 << Steps{typed("HBA1C")} << "HbA1c(糖化血红蛋白)";
     QTest::newRow("a part inside when nothing starts with it") << ward << -1 << Steps{typed("cg")} << "血常规";
+    // Inside a name's full pinyin a match begins where a character's reading
+    // does: "nc" (jia-n|c-e in 检测) finds nothing, so a typo for npy stays
+    // on what "n" found rather than on 超广谱β-内酰胺酶检测.
+    QTest::newRow("a typo stays on what its beginning found") << microbiology() << -1 << Steps{typed("ncy")} << "尿培养";
+    QTest::newRow("npy") << microbiology() << -1 << Steps{typed("npy")} << "尿培养";
+    QTest::newRow("tbtd, the README's picture") << microbiology() << -1 << Steps{typed("tbtd")} << "头孢他啶(K-B法)";
+    QTest::newRow("full pinyin from a reading's start inside")
+        << microbiology() << -1 << Steps{typed("guangpu")} << "超广谱β-内酰胺酶检测";
+    QTest::newRow("xuechanggui") << ward << -1 << Steps{typed("xuechanggui")} << "血常规";
+    QTest::newRow("several readings: ICU's") << SampleLists::byInstrument().value(9) << -1 << Steps{typed("sxzqzp")}
+                                            << "双下肢全长片";
+    QTest::newRow("several readings: the pinyin before the character")
+        << SampleLists::byInstrument().value(9) << -1 << Steps{typed("shuangxiazhiquan")} << "双下肢全长片";
+    QTest::newRow("CT三维重建") << SampleLists::byInstrument().value(7) << -1 << Steps{typed("ctswzj")} << "CT三维重建";
     QTest::newRow("no match: the current item stays") << ward << 1 << Steps{typed("q9")} << "尿常规";
     QTest::newRow("new text from the item after the current one") << ward << 0 << Steps{typed("x")} << "血脂四项";
     QTest::newRow("wraps round") << ward << 3 << Steps{typed("xc")} << "血常规";

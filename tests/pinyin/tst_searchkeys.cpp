@@ -27,6 +27,8 @@ class TestSearchKeys : public QObject
 private Q_SLOTS:
     void keysOfName_data();
     void keysOfName();
+    void fullPinyinMatchesFromAReadingsStart_data();
+    void fullPinyinMatchesFromAReadingsStart();
     void indexHoldsTheKeysOfEveryName();
 };
 
@@ -75,6 +77,42 @@ void TestSearchKeys::keysOfName()
     const varn::platform::SearchKeys keys = searchKeysOf(name);
     QCOMPARE(keys.fullPinyin, fullPinyin);
     QCOMPARE(keys.initials, initials);
+}
+
+void TestSearchKeys::fullPinyinMatchesFromAReadingsStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("at"); // -1 for nowhere
+
+    const auto row = [](const char *tag, const char16_t *name, const char *key, int at) {
+        QTest::newRow(tag) << QStringView(name).toString() << QString::fromLatin1(key) << at;
+    };
+    // 超广谱β-内酰胺酶检测: chao guang pu nei xian an mei jian ce
+    row("across two readings", u"超广谱β-内酰胺酶检测", "nc", -1);
+    row("a reading and the next one's start", u"超广谱β-内酰胺酶检测", "jianc", 23);
+    row("the last reading", u"超广谱β-内酰胺酶检测", "ce", 27);
+    row("past a dropped letter", u"超广谱β-内酰胺酶检测", "neixian", 11);
+    row("the beginning", u"尿培养", "niao", 0);
+    row("the end of a reading", u"尿培养", "g", -1);
+    row("inside a reading only", u"尿培养", "iao", -1);
+    row("inside one reading, then at another's start", u"检安", "an", 4);
+    row("a reading that is also inside the one before", u"谷氨酰", "an", 2);
+    row("each Latin letter and digit its own part", u"CRP(C反应蛋白)", "rpc", 1);
+    row("not there at all", u"血常规", "q", -1);
+}
+
+void TestSearchKeys::fullPinyinMatchesFromAReadingsStart()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QFETCH(int, at);
+
+    const QByteArray fullPinyin = searchKeysOf(name).fullPinyin.toLatin1();
+    const QByteArray wanted = key.toLatin1();
+    const size_t found = varn::platform::findInFullPinyin(name, std::string_view(fullPinyin.constData(), size_t(fullPinyin.size())),
+                                                           std::string_view(wanted.constData(), size_t(wanted.size())));
+    QCOMPARE(found == std::string_view::npos ? -1 : int(found), at);
 }
 
 // A list's keys, built a few names at a time and again after more names

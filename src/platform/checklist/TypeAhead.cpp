@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace varn::platform {
 
@@ -53,6 +54,18 @@ std::optional<std::string> asKeyText(QStringView wanted)
     return key;
 }
 
+// Where the wanted key lies in one of the name's keys: at its start, or,
+// unless prefixOnly, inside it; inside the full pinyin only where one of the
+// name's characters' readings begins. npos for nowhere.
+size_t keyMatch(QStringView name, std::string_view key, bool isFullPinyin, std::string_view wanted, bool prefixOnly)
+{
+    if (key.substr(0, wanted.size()) == wanted)
+        return 0;
+    if (prefixOnly)
+        return std::string_view::npos;
+    return isFullPinyin ? findInFullPinyin(name, key, wanted) : key.find(wanted);
+}
+
 // Where wanted first lies in a name or its keys: 0 for a beginning, more
 // for a part inside, -1 for nowhere.
 qsizetype firstMatch(QStringView name, std::string_view fullPinyin, std::string_view initials, QStringView wanted,
@@ -61,9 +74,8 @@ qsizetype firstMatch(QStringView name, std::string_view fullPinyin, std::string_
     qsizetype first = indexIgnoringAsciiCase(name, wanted, prefixOnly);
     if (first == 0 || !wantedKey)
         return first;
-    for (const std::string_view key : {fullPinyin, initials}) {
-        const size_t at = prefixOnly ? (key.substr(0, wantedKey->size()) == *wantedKey ? 0 : std::string_view::npos)
-                                     : key.find(*wantedKey);
+    for (const bool isFullPinyin : {true, false}) {
+        const size_t at = keyMatch(name, isFullPinyin ? fullPinyin : initials, isFullPinyin, *wantedKey, prefixOnly);
         if (at != std::string_view::npos && (first < 0 || qsizetype(at) < first))
             first = qsizetype(at);
         if (first == 0)
@@ -171,15 +183,21 @@ std::pair<qsizetype, qsizetype> TypeAhead::matchedPart(int index) const
         return {0, 0};
     const QStringView name = m_names.at(index);
     // One item's keys, afresh: this is asked for the current item only.
-    const SearchKeys keys = searchKeysOf(name);
+    std::string fullPinyin;
+    std::string initials;
+    appendSearchKeys(name, fullPinyin, initials);
     const QStringView wanted = isOneCharacterRepeated(m_text) ? QStringView(m_text).left(1) : QStringView(m_text);
+    const std::optional<std::string> wantedKey = asKeyText(wanted);
     for (const bool prefixOnly : {true, false}) {
         if (const qsizetype at = indexIgnoringAsciiCase(name, wanted, prefixOnly); at >= 0)
             return {at, wanted.size()};
-        if (const qsizetype at = indexIgnoringAsciiCase(keys.fullPinyin, wanted, prefixOnly); at >= 0)
-            return charactersOf(name, at, wanted.size(), false);
-        if (const qsizetype at = indexIgnoringAsciiCase(keys.initials, wanted, prefixOnly); at >= 0)
-            return charactersOf(name, at, wanted.size(), true);
+        if (!wantedKey)
+            continue;
+        for (const bool isFullPinyin : {true, false}) {
+            const size_t at = keyMatch(name, isFullPinyin ? fullPinyin : initials, isFullPinyin, *wantedKey, prefixOnly);
+            if (at != std::string_view::npos)
+                return charactersOf(name, qsizetype(at), wanted.size(), !isFullPinyin);
+        }
     }
     return {0, 0};
 }

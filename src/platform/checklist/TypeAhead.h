@@ -22,7 +22,9 @@ class PackedTexts;
 // looks for that character from the next item on, so that typing the same
 // letter moves on. Looking goes in list order and wraps round: the first
 // item whose name, full pinyin or pinyin initials starts with the text
-// (ASCII case ignored), else the first whose keys contain it.
+// (ASCII case ignored), else the first whose name or initials contain it,
+// or whose full pinyin does from where one of its characters' readings
+// begins (findInFullPinyin), so that a typo never lands across two readings.
 //
 // The pinyin keys are built when first needed: by the first search, or a
 // slice at a time through buildSomeKeys() before it, never when the names

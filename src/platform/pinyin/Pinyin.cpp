@@ -60,6 +60,27 @@ void appendSearchKeys(QStringView name, std::string &fullPinyin, std::string &in
     }
 }
 
+size_t findInFullPinyin(QStringView name, std::string_view fullPinyin, std::string_view key)
+{
+    // Most names hold the key nowhere, which the plain search tells at once;
+    // an occurrence inside a reading is looked past, from the next one's start.
+    size_t found = fullPinyin.find(key);
+    size_t partStart = 0;
+    for (const QChar unit : name) {
+        if (found == std::string_view::npos)
+            break;
+        const size_t length = keyPartOf(unit.unicode()).size();
+        if (length == 0)
+            continue;
+        if (found < partStart)
+            found = fullPinyin.find(key, partStart);
+        if (found == partStart)
+            return found;
+        partStart += length;
+    }
+    return std::string_view::npos;
+}
+
 SearchKeys searchKeysOf(QStringView name)
 {
     std::string fullPinyin;

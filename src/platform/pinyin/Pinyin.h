@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <string>
+#include <string_view>
 
 namespace varn::platform {
 
@@ -41,6 +42,12 @@ void appendSearchKeys(QStringView name, std::string &fullPinyin, std::string &in
 // letter to the initials): a Han character's syllable, an ASCII letter or
 // digit in lower case, nothing for anything else.
 QLatin1String searchKeyPartOf(QChar unit);
+
+// Where key (lower-case ASCII) first lies in the name's full pinyin, as
+// appendSearchKeys writes it, beginning where one of the name's characters
+// adds its part: "jianc" is found in 检测 (jian ce), "nc" across its two
+// readings is not, nor "g" at the end of 养 (yang). npos for nowhere.
+size_t findInFullPinyin(QStringView name, std::string_view fullPinyin, std::string_view key);
 
 } // namespace varn::platform
 
