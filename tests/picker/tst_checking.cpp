@@ -35,6 +35,8 @@ private Q_SLOTS:
     void wholePick_data();
     void wholePick();
     void keyboardOnlyPick();
+    void anAcceleratorLeavesNoClickForTheNextPick_data();
+    void anAcceleratorLeavesNoClickForTheNextPick();
     void keysOnAFocusedButton_data();
     void keysOnAFocusedButton();
     void everyTickIsSignalled_data();
@@ -199,6 +201,46 @@ void CheckingTest::keyboardOnlyPick()
         QTest::keyClick(list, Qt::Key_Return);
     }));
     QCOMPARE(target.text(), QStringLiteral("血常规;肝功能"));
+}
+
+void CheckingTest::anAcceleratorLeavesNoClickForTheNextPick_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("outcome");
+
+    QTest::newRow("Alt+C") << Qt::Key_C << 2;
+    QTest::newRow("Alt+O") << Qt::Key_O << 1;
+}
+
+// An accelerator clicks its button with the key itself. A press animation's
+// click 100 ms later would reach the next pick when the host opens it at
+// once (within 30 ms of Alt+C), and end that pick by itself.
+void CheckingTest::anAcceleratorLeavesNoClickForTheNextPick()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(int, outcome);
+
+    const auto noButtonDown = [] {
+        return !button("btnSure")->property("down").toBool() && !button("suiButton2")->property("down").toBool();
+    };
+    TargetEdit target(1, QStringLiteral("原文"));
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        QApplication::setActiveWindow(window());
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QTest::keyClick(window(), key, Qt::AltModifier);
+        // Before the event loop runs again: the outcome is there, no click is pending.
+        QCOMPARE(dialogProperty("modalResult").toInt(), outcome);
+        QVERIFY(noButtonDown());
+    }));
+
+    TargetEdit next(1, QStringLiteral("原文"));
+    QVERIFY(pick(&next, QStringLiteral("1"), [&] {
+        QVERIFY(noButtonDown());
+        const ListProbe list = Picker::list();
+        QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(0));
+        QTest::mouseClick(button("btnSure"), Qt::LeftButton);
+    }));
+    QCOMPARE(next.text(), QStringLiteral("血常规"));
 }
 
 void CheckingTest::keysOnAFocusedButton_data()

@@ -67,12 +67,12 @@ void TestSuiButton::altMnemonicClicksItsButton()
 
     QTest::keyClick(edit, key, Qt::AltModifier);
 
-    // A mnemonic presses its button at once and clicks it when the press
-    // animation ends; a button that is not down has no click coming.
-    QCOMPARE(ok->isDown(), okClicks == 1);
-    QCOMPARE(cancel->isDown(), cancelClicks == 1);
-    QTRY_COMPARE(okSpy.count(), okClicks);
-    QTRY_COMPARE(cancelSpy.count(), cancelClicks);
+    // A mnemonic clicks its button at once and leaves no press animation
+    // behind, whose click would come later.
+    QCOMPARE(okSpy.count(), okClicks);
+    QCOMPARE(cancelSpy.count(), cancelClicks);
+    QVERIFY(!ok->isDown());
+    QVERIFY(!cancel->isDown());
 }
 
 void TestSuiButton::enterDoesNotClickAnUnfocusedButton_data()

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QShortcutEvent>
 
 namespace varn::platform {
 
@@ -70,6 +71,22 @@ void TsuiButton::setUIStyle(TsuiUIStyle style)
         return;
     d->style = style;
     update();
+}
+
+bool TsuiButton::event(QEvent *event)
+{
+    // QAbstractButton animates an accelerator's click and clicks 100 ms
+    // later: a window closed meanwhile by another key, and shown again for
+    // the next pick, would then take that click. An ambiguous accelerator
+    // only moves the focus, as Qt does.
+    if (event->type() == QEvent::Shortcut) {
+        const auto *shortcut = static_cast<QShortcutEvent *>(event);
+        if (!shortcut->isAmbiguous() && shortcut->key() == this->shortcut()) {
+            click();
+            return true;
+        }
+    }
+    return QPushButton::event(event);
 }
 
 void TsuiButton::keyPressEvent(QKeyEvent *event)

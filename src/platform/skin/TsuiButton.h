@@ -14,8 +14,10 @@ namespace varn::platform {
 
 // A push button painted from the look of its visual style, which the
 // TsuiForm around it passes on. The caption's '&' marks its accelerator
-// ("确定(&O)": Alt+O clicks it), shown underlined; its accessible name is
-// the caption it was made with, without the accelerator ("确定").
+// ("确定(&O)": Alt+O clicks it at once, not after a press animation whose
+// pending click could reach whatever the window shows next), shown
+// underlined; its accessible name is the caption it was made with, without
+// the accelerator ("确定").
 //
 // Return and keypad Enter click it while it has the focus, as Space does and
 // as the buttons of every dialog do. It is never a default button: Enter
@@ -34,6 +36,7 @@ public:
     void setUIStyle(TsuiUIStyle style);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
