@@ -212,9 +212,8 @@ void WalkHost::apply(const Input &input)
             const QPointer<QAbstractButton> button
                 = qobject_cast<QAbstractButton *>(child(dialog, ok ? "btnSure" : "suiButton2"));
             QTest::keyClick(dialog, ok ? Qt::Key_O : Qt::Key_C, Qt::AltModifier);
-            // An accelerator presses its button and clicks it a moment later:
-            // a user's next action comes after that.
-            QVERIFY2(QTest::qWaitFor([&] { return !button || !button->isDown(); }), "the button stayed down");
+            // An accelerator clicks with its key: no click is left to come later.
+            QVERIFY2(!button || !button->isDown(), "the accelerator left its button down, its click still to come");
             break;
         }
         case Input::CloseButton: QTest::mouseClick(child(dialog, "suiCloseButton"), Qt::LeftButton); break;
