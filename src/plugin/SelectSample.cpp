@@ -98,6 +98,7 @@ void TFormSelectSample::FormCreate()
     HostService::createInOrder({&BaseInfo, &Common, &DataCtrl, &Settings});
     ScalePercent = FormScaling::percentForScreenWidth(FormScaling::primaryScreenWidth());
     FormScaling::scaleBy(this, ScalePercent, 100);
+    keepListAndButtonsInView();
     suiForm1->setUIStyle(uiStyleFromNumber(BaseInfo.displayStyle()));
 }
 

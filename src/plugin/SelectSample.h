@@ -55,6 +55,9 @@ public:
 
 private:
     void createComponents();
+    // The minimum height for the layout as scaled: the title bar, three rows
+    // of the list and both buttons, none over another.
+    void keepListAndButtonsInView();
     void bindEvents();
 
     void FormCreate();

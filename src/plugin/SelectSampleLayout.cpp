@@ -18,6 +18,7 @@ using namespace varn::picker;
 namespace {
 
 const QString caption = QStringLiteral("选择检查项目");
+constexpr int rowsAlwaysShown = 3;
 
 } // namespace
 
@@ -77,4 +78,13 @@ void TFormSelectSample::createComponents()
 
     cdsSample = new TClientDataSet(this);
     cdsSample->setObjectName(QStringLiteral("cdsSample"));
+}
+
+void TFormSelectSample::keepListAndButtonsInView()
+{
+    // The list, anchored to all sides, takes what the window's height loses;
+    // the buttons keep their distance below it and the title bar stays above it.
+    const int listTop = lstcbSampleDetail->mapTo(this, QPoint(0, 0)).y();
+    const int belowList = height() - listTop - lstcbSampleDetail->height();
+    setMinimumHeight(listTop + lstcbSampleDetail->heightForRows(rowsAlwaysShown) + belowList);
 }

@@ -487,6 +487,11 @@ int TVarnCheckListBox20::itemAtPos(QPoint pos) const
     return d->isValid(index) ? index : -1;
 }
 
+int TVarnCheckListBox20::heightForRows(int rows) const
+{
+    return 2 * d->borderWidth + rows * d->itemHeight + d->scrollBar->sizeHint().height();
+}
+
 int TVarnCheckListBox20::checkWidth() const
 {
     return d->indicatorSide() + 2 * kCheckMargin;

@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE QRect checkZoneRect(int index) const;
     // Whether pos lies in the check-box zone of the item under it.
     Q_INVOKABLE bool isInCheckZone(QPoint pos) const;
+    // The height that shows rows rows of items above the scroll bar, inside the border.
+    int heightForRows(int rows) const;
     // Scrolls by whole columns until the item's column is in view.
     Q_INVOKABLE void scrollToItem(int index);
     Q_INVOKABLE void clear();

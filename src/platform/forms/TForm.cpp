@@ -64,11 +64,6 @@ TForm::TForm(QWidget *parent)
 {
     // A form of a plug-in never decides that the host application quits.
     setAttribute(Qt::WA_QuitOnClose, false);
-    // The platform keeps a window within the size of the desktop, whatever
-    // size it is given; a stored size of millions of pixels would otherwise
-    // cost a backing store of gigabytes.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setMaximumSize(screen->virtualSize());
 }
 
 TForm::~TForm()
@@ -121,6 +116,13 @@ void TForm::showModeless()
         activateWindow();
         return;
     }
+    // The platform keeps a window within the size of the desktop, whatever
+    // size it is given; a stored size of millions of pixels would otherwise
+    // cost a backing store of gigabytes. Not before the form is shown: a
+    // form laid out at its design size on a lower screen would be cut to it
+    // under its controls, and its anchors would follow from the cut size.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setMaximumSize(screen->virtualSize());
     if (d->onShow)
         d->onShow();
     show();
