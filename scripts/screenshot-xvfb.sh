@@ -63,7 +63,8 @@ window=$(xdotool search --sync --name "参考宿主" | head -n 1)
 # device pixels as many as QT_SCALE_FACTOR makes them.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 scale=${QT_SCALE_FACTOR:-1}
-xdotool mousemove $((X + WIDTH - 56 * scale)) $((Y + 104 * scale)) click 1
+scaled() { awk -v value="$1" -v scale="$scale" 'BEGIN { printf "%d", value * scale + 0.5 }'; }
+xdotool mousemove $((X + WIDTH - $(scaled 56))) $((Y + $(scaled 104))) click 1
 xdotool search --sync --name "选择检查项目" >/dev/null
 sleep 1
 if [[ -n "$keys" ]]; then

@@ -109,7 +109,7 @@ void TFormSelectSample::FormShow()
         texts[key] = Common.iniInfo(WindowPlacement::section(), WindowPlacement::keyName(key));
     const WindowPlacement::Stored stored = WindowPlacement::fromStored(texts);
     const QRect placement = WindowPlacement::placed(stored, WindowPlacement::scaledDefault(ScalePercent), minimumSize(),
-                                                    maximumSize(), WindowSystem::availableGeometries());
+                                                    maximumSize(), WindowSystem::workAreas());
     if (WindowSystem::canPlaceTopLevelWindows()) {
         setGeometry(placement);
     } else {

@@ -12,12 +12,13 @@
 
 #include <algorithm>
 
+using varn::platform::WorkArea;
+
 namespace varn::picker {
 
 namespace {
 
 constexpr int designDefaults[] = {200, 150, 630, 433};
-constexpr int shownEnough = 50;
 
 // Distance between two rectangles, 0 when they meet.
 qint64 squaredDistance(const QRect &a, const QRect &b)
@@ -37,24 +38,16 @@ qint64 shownArea(const QRect &window, const QRect &area)
 }
 
 // The work area that shows most of the window, else the nearest one; there is at least one.
-const QRect &workAreaOf(const QRect &window, const QList<QRect> &workAreas)
+const WorkArea &workAreaOf(const QRect &window, const QList<WorkArea> &workAreas)
 {
-    const auto most = std::max_element(workAreas.cbegin(), workAreas.cend(), [&](const QRect &a, const QRect &b) {
-        return shownArea(window, a) < shownArea(window, b);
+    const auto most = std::max_element(workAreas.cbegin(), workAreas.cend(), [&](const WorkArea &a, const WorkArea &b) {
+        return shownArea(window, a.rect()) < shownArea(window, b.rect());
     });
-    if (shownArea(window, *most) > 0)
+    if (shownArea(window, most->rect()) > 0)
         return *most;
-    return *std::min_element(workAreas.cbegin(), workAreas.cend(), [&](const QRect &a, const QRect &b) {
-        return squaredDistance(window, a) < squaredDistance(window, b);
+    return *std::min_element(workAreas.cbegin(), workAreas.cend(), [&](const WorkArea &a, const WorkArea &b) {
+        return squaredDistance(window, a.rect()) < squaredDistance(window, b.rect());
     });
-}
-
-// The start that keeps [start, start + length) within [areaStart, areaStart + areaLength) as far as it fits.
-int keptWithin(int start, int length, int areaStart, int areaLength)
-{
-    if (length >= areaLength)
-        return areaStart;
-    return std::clamp(start, areaStart, areaStart + areaLength - length);
 }
 
 } // namespace
@@ -113,42 +106,16 @@ QRect WindowPlacement::scaledDefault(int percent)
 }
 
 QRect WindowPlacement::placed(const Stored &stored, const QRect &defaults, const QSize &minimum, const QSize &maximum,
-                              const QList<QRect> &workAreas)
+                              const QList<WorkArea> &workAreas)
 {
     QRect window;
     for (const Key key : keys)
         setValue(window, key, stored[key].value_or(valueOf(defaults, key)));
     // The minimum size holds whatever was stored; no window is larger than the desktop.
-    const QSize wanted = window.size().expandedTo(minimum);
-    window.setSize(wanted.boundedTo(maximum));
+    window.setSize(window.size().expandedTo(minimum).boundedTo(maximum));
     if (workAreas.isEmpty())
         return window;
-
-    const QRect &area = workAreaOf(window, workAreas);
-    window.setSize(window.size().boundedTo(area.size()).expandedTo(minimum));
-    const bool capped = window.size() != wanted;
-    // A stored position stays as stored while the size fits; a default one,
-    // and any once the size was capped, moves into the work area.
-    if (capped || !stored[Left])
-        window.moveLeft(keptWithin(window.left(), window.width(), area.left(), area.width()));
-    if (capped || !stored[Top])
-        window.moveTop(keptWithin(window.top(), window.height(), area.top(), area.height()));
-    return broughtOnScreen(window, workAreas);
-}
-
-QRect WindowPlacement::broughtOnScreen(const QRect &window, const QList<QRect> &workAreas)
-{
-    if (workAreas.isEmpty())
-        return window;
-    for (const QRect &area : workAreas) {
-        const QRect shown = window & area;
-        if (shown.width() >= shownEnough && shown.height() >= shownEnough)
-            return window;
-    }
-    const QRect &nearest = workAreaOf(window, workAreas);
-    return QRect(keptWithin(window.left(), window.width(), nearest.left(), nearest.width()),
-                 keptWithin(window.top(), window.height(), nearest.top(), nearest.height()), window.width(),
-                 window.height());
+    return workAreaOf(window, workAreas).fitted(window, minimum);
 }
 
 } // namespace varn::picker

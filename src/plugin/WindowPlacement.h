@@ -4,6 +4,8 @@
 #ifndef COM_TOLVANE_EXAM_WINDOWPLACEMENT_H
 #define COM_TOLVANE_EXAM_WINDOWPLACEMENT_H
 
+#include "WorkArea.h"
+
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -41,22 +43,14 @@ QRect scaledDefault(int percent);
 
 // Where the window goes, given what was stored, the defaults for the keys
 // that were not, the window's minimum and maximum sizes and the work area of
-// every screen (what panels and task bars leave free), in the work area that
-// shows most of the window, else the nearest one:
-// - a size larger than the work area, stored or default, is capped to it,
-//   and the window then moved just as far as it takes to lie wholly in it;
-// - a default position is moved just as far as it takes for the window to
-//   lie wholly in the work area; a stored one stays as stored while the size
-//   fits, so a placement stored whole that fits is taken exactly as stored;
-// - a window that no screen shows is then brought back (broughtOnScreen()).
-// The minimum size wins over the work area.
+// every screen (what panels and task bars leave free): wholly inside the
+// work area that shows most of the window, else the nearest one. A window
+// that lies inside stays exactly as it is, negative positions included; one
+// that reaches past an edge keeps its size and is moved in just as far as
+// it takes, every device pixel of it included; a size larger than the work
+// area is capped to it. The minimum size wins over the work area.
 QRect placed(const Stored &stored, const QRect &defaults, const QSize &minimum, const QSize &maximum,
-             const QList<QRect> &workAreas);
-
-// A window that no screen shows, with less than 50 x 50 pixels of it on
-// every work area, moved into the work area of the nearest screen as far as
-// its size allows, its top-left corner first; any other window as it is.
-QRect broughtOnScreen(const QRect &window, const QList<QRect> &workAreas);
+             const QList<varn::platform::WorkArea> &workAreas);
 
 }
 

@@ -28,8 +28,8 @@ private Q_SLOTS:
     void savedOnEveryClose_data();
     void savedOnEveryClose();
     void savedWhenModelessClosesAndReadOnEveryShow();
-    void aWindowNoScreenShowsIsBroughtBack_data();
-    void aWindowNoScreenShowsIsBroughtBack();
+    void aPlaceReachingPastTheWorkAreaMovesIn_data();
+    void aPlaceReachingPastTheWorkAreaMovesIn();
 };
 
 void PlacementTest::restoredOnShow_data()
@@ -45,8 +45,8 @@ void PlacementTest::restoredOnShow_data()
     QTest::newRow("width not a number") << QVariantList{none, none, QStringLiteral("宽"), none} << QRect(200, 150, 630, 433);
     QTest::newRow("width with a blank") << QVariantList{none, none, QStringLiteral(" 700"), none} << QRect(200, 150, 630, 433);
     QTest::newRow("width below the minimum") << QVariantList{none, none, QStringLiteral("100"), none} << QRect(200, 150, 150, 433);
-    QTest::newRow("negative position") << QVariantList{QStringLiteral("-50"), QStringLiteral("-8"), none, none}
-                                       << QRect(-50, -8, 630, 433);
+    QTest::newRow("negative position, past the screen's edge")
+        << QVariantList{QStringLiteral("-50"), QStringLiteral("-8"), none, none} << QRect(0, 0, 630, 433);
     QTest::newRow("height not a number") << QVariantList{none, none, none, QStringLiteral("1e3")} << QRect(200, 150, 630, 433);
 }
 
@@ -126,39 +126,47 @@ void PlacementTest::savedWhenModelessClosesAndReadOnEveryShow()
     QCOMPARE(window()->geometry(), moved);
 }
 
-void PlacementTest::aWindowNoScreenShowsIsBroughtBack_data()
+void PlacementTest::aPlaceReachingPastTheWorkAreaMovesIn_data()
 {
     QTest::addColumn<QRect>("stored");
     QTest::addColumn<QRect>("shown");
 
-    // This test runs once on a screen of 1024 x 768 and once with a second
-    // screen of 1280 x 1024 to its right.
+    // This test runs once on a screen of 1024 x 768 and once with screens
+    // around it: 1280 x 1024 to its right, to its left and above it.
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.size() == 1) {
         QCOMPARE(screens.first()->availableGeometry(), QRect(0, 0, 1024, 768));
-        QTest::newRow("negative position, still shown") << QRect(-40, -25, 630, 433) << QRect(-40, -25, 630, 433);
-        QTest::newRow("50 px shown at the right") << QRect(974, 100, 630, 433) << QRect(974, 100, 630, 433);
-        QTest::newRow("50 px shown at the bottom") << QRect(100, 718, 630, 433) << QRect(100, 718, 630, 433);
-        QTest::newRow("49 px shown at the right") << QRect(975, 100, 630, 433) << QRect(394, 100, 630, 433);
+        QTest::newRow("inside") << QRect(100, 100, 630, 433) << QRect(100, 100, 630, 433);
+        QTest::newRow("at the bottom right corner") << QRect(394, 335, 630, 433) << QRect(394, 335, 630, 433);
+        QTest::newRow("negative position, past the left and top edges") << QRect(-40, -25, 630, 433) << QRect(0, 0, 630, 433);
+        QTest::newRow("50 px shown at the right") << QRect(974, 100, 630, 433) << QRect(394, 100, 630, 433);
+        QTest::newRow("past the bottom edge") << QRect(100, 718, 630, 433) << QRect(100, 335, 630, 433);
         QTest::newRow("far right and below") << QRect(5000, 5000, 630, 433) << QRect(394, 335, 630, 433);
         QTest::newRow("far left and above") << QRect(-5000, -5000, 630, 433) << QRect(0, 0, 630, 433);
         QTest::newRow("where a second screen was") << QRect(1300, 200, 700, 500) << QRect(324, 200, 700, 500);
         QTest::newRow("below, and taller than the screen") << QRect(10, 2000, 630, 2000) << QRect(10, 0, 630, 768);
     } else {
-        QCOMPARE(screens.size(), 2);
-        QCOMPARE(screens.at(1)->availableGeometry(), QRect(1024, 0, 1280, 1024));
-        QTest::newRow("on the second screen") << QRect(1300, 300, 630, 433) << QRect(1300, 300, 630, 433);
-        QTest::newRow("across both screens") << QRect(800, 100, 630, 433) << QRect(800, 100, 630, 433);
-        QTest::newRow("below the second screen") << QRect(1300, 5000, 630, 433) << QRect(1300, 591, 630, 433);
-        QTest::newRow("right of the second screen") << QRect(9000, 100, 630, 433) << QRect(1674, 100, 630, 433);
-        QTest::newRow("left of the first screen") << QRect(-3000, 100, 630, 433) << QRect(0, 100, 630, 433);
+        QCOMPARE(screens.size(), 4);
+        QCOMPARE(screens.first()->availableGeometry(), QRect(0, 0, 1024, 768));
+        QTest::newRow("on the screen to the right") << QRect(1300, 300, 630, 433) << QRect(1300, 300, 630, 433);
+        QTest::newRow("across two screens: onto the one showing most") << QRect(800, 100, 630, 433)
+                                                                      << QRect(1024, 100, 630, 433);
+        QTest::newRow("below the screen to the right") << QRect(1300, 5000, 630, 433) << QRect(1300, 591, 630, 433);
+        QTest::newRow("right of the screen to the right") << QRect(9000, 100, 630, 433) << QRect(1674, 100, 630, 433);
+        QTest::newRow("on the screen to the left: negative, as stored") << QRect(-1000, 100, 630, 433)
+                                                                       << QRect(-1000, 100, 630, 433);
+        QTest::newRow("on the screen above: negative, as stored") << QRect(100, -900, 630, 433) << QRect(100, -900, 630, 433);
+        QTest::newRow("past the left edge of the screen to the left") << QRect(-3000, 100, 630, 433)
+                                                                     << QRect(-1280, 100, 630, 433);
+        QTest::newRow("past the top edge of the screen above") << QRect(100, -1100, 630, 433) << QRect(100, -1024, 630, 433);
     }
 }
 
-// Every placement that shows at least 50 x 50 pixels on some screen is
-// applied as stored; one that no screen shows, from a monitor that is gone,
-// is moved onto the nearest screen, so a modal picker is never out of sight.
-void PlacementTest::aWindowNoScreenShowsIsBroughtBack()
+// A stored place that lies wholly in the work area of the screen that shows
+// most of it is applied as stored, negative coordinates included; one that
+// reaches past its edges keeps its size and moves in just as far as it
+// takes, so the title bar and the buttons always show.
+void PlacementTest::aPlaceReachingPastTheWorkAreaMovesIn()
 {
     QFETCH(QRect, stored);
     QFETCH(QRect, shown);

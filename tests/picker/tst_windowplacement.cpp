@@ -3,7 +3,7 @@
 
 // Where the picker's window goes for what the settings store holds, on
 // screens whose work area is smaller than the screen: panels and task bars
-// at every side, several screen sizes, one and two screens. Qt's offscreen
+// at every side, several screen sizes, one screen and several. Qt's offscreen
 // platform always reports a work area as large as its screen, so the rule
 // is driven here with the work areas themselves; tst_placement_x11 drives
 // the whole picker on an X server that advertises them.
@@ -12,6 +12,7 @@
 #include <QTest>
 
 using namespace varn::picker;
+using varn::platform::WorkArea;
 
 namespace {
 
@@ -20,7 +21,7 @@ namespace {
 using StoredTexts = QStringList;
 
 const QString absent;
-const QSize minimumSize(150, 0);
+const QSize minimumSize(150, 149);
 
 StoredTexts textsOf(const QRect &r)
 {
@@ -109,20 +110,30 @@ void WindowPlacementTest::placed_data()
     QTest::newRow("stored larger than the desktop") << hd << 188 << panelBelow << textsOf({5, 5, 100000, 100000})
                                                     << QRect(0, 0, 1920, 1040);
     QTest::newRow("stored, fits") << hd << 188 << panelBelow << textsOf({100, 100, 700, 500}) << QRect(100, 100, 700, 500);
+    // A stored place that reaches past an edge keeps its size and moves in
+    // just as far as it takes, whatever edge it is.
     QTest::newRow("stored, fits, reaches under the panel") << hd << 188 << panelBelow << textsOf({100, 800, 700, 500})
-                                                           << QRect(100, 800, 700, 500);
+                                                           << QRect(100, 540, 700, 500);
     QTest::newRow("stored, fits, partly off the screen") << hd << 188 << panelBelow << textsOf({-40, -25, 630, 433})
-                                                         << QRect(-40, -25, 630, 433);
+                                                         << QRect(0, 0, 630, 433);
+    QTest::newRow("stored, fits, past the right edge") << hd << 188 << panelBelow << textsOf({1500, 100, 630, 433})
+                                                       << QRect(1290, 100, 630, 433);
     QTest::newRow("stored where no screen shows it") << hd << 188 << panelBelow << textsOf({5000, 5000, 630, 433})
                                                      << QRect(1290, 607, 630, 433);
     QTest::newRow("stored wholly under the panel") << hd << 188 << panelBelow << textsOf({100, 1045, 630, 433})
                                                    << QRect(100, 607, 630, 433);
     QTest::newRow("stored width below the minimum") << hd << 188 << panelBelow << textsOf({10, 20, 100, 400})
                                                     << QRect(10, 20, 150, 400);
+    QTest::newRow("stored height below the minimum") << hd << 188 << panelBelow << textsOf({10, 20, 700, 0})
+                                                     << QRect(10, 20, 700, minimumSize.height());
+    QTest::newRow("a work area lower than the minimum") << hd << 188 << QList<QRect>{{0, 0, 1920, 100}}
+                                                        << textsOf({10, 20, 700, 500}) << QRect(10, 0, 700, minimumSize.height());
     // Some keys stored: a stored position stays while the size fits, a
     // default one moves, a default size is capped as a stored one is.
     QTest::newRow("stored position, default size") << hd << 188 << panelBelow << StoredTexts{"-50", "-8", absent, absent}
-                                                   << QRect(-50, -8, 1184, 814);
+                                                   << QRect(0, 0, 1184, 814);
+    QTest::newRow("stored position inside, default size") << hd << 188 << panelBelow << StoredTexts{"50", "8", absent, absent}
+                                                          << QRect(50, 8, 1184, 814);
     QTest::newRow("stored size, default position") << hd << 188 << panelBelow << StoredTexts{absent, absent, "1500", "900"}
                                                    << QRect(376, 140, 1500, 900);
     QTest::newRow("stored width larger, default position") << hd << 188 << panelBelow
@@ -135,12 +146,27 @@ void WindowPlacementTest::placed_data()
     const QList<QRect> twoScreens{{0, 0, 1920, 1040}, {1920, 0, 1280, 1024}};
     QTest::newRow("two screens, stored on the second, fits") << hd << 188 << twoScreens << textsOf({2100, 100, 700, 500})
                                                             << QRect(2100, 100, 700, 500);
-    QTest::newRow("two screens, stored across both, fits") << hd << 188 << twoScreens << textsOf({1500, 100, 700, 500})
-                                                          << QRect(1500, 100, 700, 500);
+    QTest::newRow("two screens, stored across both, mostly the first") << hd << 188 << twoScreens
+                                                                      << textsOf({1500, 100, 700, 500})
+                                                                      << QRect(1220, 100, 700, 500);
+    QTest::newRow("two screens, stored across both, mostly the second") << hd << 188 << twoScreens
+                                                                       << textsOf({1800, 100, 700, 500})
+                                                                       << QRect(1920, 100, 700, 500);
     QTest::newRow("two screens, larger than the screen it is mostly on")
         << hd << 188 << twoScreens << textsOf({2000, 100, 3000, 2000}) << QRect(1920, 0, 1280, 1024);
     QTest::newRow("two screens, below the second") << hd << 188 << twoScreens << textsOf({2500, 5000, 700, 500})
                                                   << QRect(2500, 524, 700, 500);
+
+    // Screens left of and above the primary have negative coordinates: a
+    // place on them is applied as stored while it lies in their work area.
+    const QList<QRect> leftAndAbove{{0, 0, 1920, 1040}, {-1280, 0, 1280, 1024}, {0, -1024, 1280, 1024}};
+    QTest::newRow("a screen to the left, stored on it") << hd << 188 << leftAndAbove << textsOf({-1000, 100, 700, 500})
+                                                        << QRect(-1000, 100, 700, 500);
+    QTest::newRow("a screen above, stored on it") << hd << 188 << leftAndAbove << textsOf({100, -900, 700, 500})
+                                                  << QRect(100, -900, 700, 500);
+    QTest::newRow("a screen to the left, stored past its left edge") << hd << 188 << leftAndAbove
+                                                                     << textsOf({-1300, 100, 700, 500})
+                                                                     << QRect(-1280, 100, 700, 500);
 }
 
 void WindowPlacementTest::placed()
@@ -152,7 +178,10 @@ void WindowPlacementTest::placed()
     QFETCH(QRect, expected);
 
     const WindowPlacement::Stored stored = WindowPlacement::fromStored({texts.at(0), texts.at(1), texts.at(2), texts.at(3)});
-    const QRect window = WindowPlacement::placed(stored, WindowPlacement::scaledDefault(percent), minimumSize, screen, workAreas);
+    QList<WorkArea> areas;
+    for (const QRect &area : workAreas)
+        areas.append(WorkArea(area));
+    const QRect window = WindowPlacement::placed(stored, WindowPlacement::scaledDefault(percent), minimumSize, screen, areas);
     QCOMPARE(window, expected);
 }
 

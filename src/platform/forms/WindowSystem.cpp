@@ -14,12 +14,15 @@ bool WindowSystem::canPlaceTopLevelWindows()
     return canPlace;
 }
 
-QList<QRect> WindowSystem::availableGeometries()
+QList<WorkArea> WindowSystem::workAreas()
 {
-    QList<QRect> geometries;
+    QList<WorkArea> areas;
+    // Qt's scale of a screen is its device pixel ratio where the platform
+    // adds none of its own, as X11's does not; one that does scales
+    // without rounding, which the ratio then only treats more strictly.
     for (const QScreen *screen : QGuiApplication::screens())
-        geometries.append(screen->availableGeometry());
-    return geometries;
+        areas.append(WorkArea(screen->availableGeometry(), screen->geometry().topLeft(), screen->devicePixelRatio()));
+    return areas;
 }
 
 } // namespace varn::platform

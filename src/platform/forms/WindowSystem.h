@@ -4,8 +4,9 @@
 #ifndef VARN_PLATFORM_WINDOWSYSTEM_H
 #define VARN_PLATFORM_WINDOWSYSTEM_H
 
+#include "WorkArea.h"
+
 #include <QList>
-#include <QRect>
 
 namespace varn::platform::WindowSystem {
 
@@ -15,8 +16,8 @@ namespace varn::platform::WindowSystem {
 // no query for it.
 bool canPlaceTopLevelWindows();
 
-// The available geometry of every screen, in the order Qt lists them.
-QList<QRect> availableGeometries();
+// The work area of every screen, in the order Qt lists them.
+QList<WorkArea> workAreas();
 
 }
 

@@ -82,9 +82,8 @@ QString itemsQuery(qint32 instId)
 
 // The placement the contract gives for stored values, on one screen whose
 // work area is all of it: a key not stored (or not an integer) takes its
-// default; a size is capped to the work area, and a position that was not
-// stored, or any once the size was capped, moves as far as it takes to lie
-// in it; a place that shows less than 50 x 50 pixels is brought onto it.
+// default; a size is capped to the work area, the minimum size winning, and
+// the window moves as far as it takes to lie in it.
 QRect placementFor(const std::array<QVariant, 4> &stored, QSize minimumSize, QRect workArea)
 {
     std::optional<int> values[4];
@@ -94,25 +93,15 @@ QRect placementFor(const std::array<QVariant, 4> &stored, QSize minimumSize, QRe
             = value.isValid() && !value.isNull() ? decimalInt32(value.toString()) : std::nullopt)
             values[key] = int(std::clamp<qint64>(*number, -widgetSizeMax, widgetSizeMax));
     }
-    const QSize wanted
-        = QSize(values[2].value_or(designPlacement[2]), values[3].value_or(designPlacement[3])).expandedTo(minimumSize);
-    const QSize size = wanted.boundedTo(workArea.size()).expandedTo(minimumSize);
-    const bool capped = size != wanted;
+    const QSize size = QSize(values[2].value_or(designPlacement[2]), values[3].value_or(designPlacement[3]))
+                           .boundedTo(workArea.size())
+                           .expandedTo(minimumSize);
     const auto within = [](int start, int length, int areaStart, int areaLength) {
         return length >= areaLength ? areaStart : std::clamp(start, areaStart, areaStart + areaLength - length);
     };
-    int left = values[0].value_or(designPlacement[0]);
-    int top = values[1].value_or(designPlacement[1]);
-    if (capped || !values[0])
-        left = within(left, size.width(), workArea.left(), workArea.width());
-    if (capped || !values[1])
-        top = within(top, size.height(), workArea.top(), workArea.height());
-    const QRect window(left, top, size.width(), size.height());
-    const QRect shown = window & workArea;
-    if (shown.width() >= 50 && shown.height() >= 50)
-        return window;
-    return QRect(within(left, size.width(), workArea.left(), workArea.width()),
-                 within(top, size.height(), workArea.top(), workArea.height()), size.width(), size.height());
+    return QRect(within(values[0].value_or(designPlacement[0]), size.width(), workArea.left(), workArea.width()),
+                 within(values[1].value_or(designPlacement[1]), size.height(), workArea.top(), workArea.height()),
+                 size.width(), size.height());
 }
 
 bool sameTicks(const QList<bool> &a, const QList<bool> &b)
