@@ -100,10 +100,9 @@ void CheckListPaintCutNames(benchmark::State &state)
     }
 }
 
-// One key typed into a list of 100,000 items that none of them matches, the
-// worst case: every name and key is looked at twice (starts with, then
-// contains), and the list repaints.
-void CheckListTypeAheadKey(benchmark::State &state)
+// One key typed into a shown list of 100,000 items, which then repaints;
+// Escape ends the search text, so every key starts a new one.
+void typeOneKey(benchmark::State &state, Qt::Key key, const QString &text)
 {
     TVarnCheckListBox20 list;
     list.resize(kListSize);
@@ -111,13 +110,28 @@ void CheckListTypeAheadKey(benchmark::State &state)
     list.addItems(examinationNames(int(state.range(0))));
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(&list, &press);
         QCoreApplication::processEvents();
-        // Ends the search text, so every key starts a new one.
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&list, &escape);
     }
+}
+
+// A key that none of them matches, the worst case of the plain search: every
+// name and key is looked at twice (starts with, then contains).
+void CheckListTypeAheadKey(benchmark::State &state)
+{
+    typeOneKey(state, Qt::Key_Q, QStringLiteral("q"));
+}
+
+// "i", inside the full pinyin of every name (jian, xiang) and never where a
+// reading begins, as no pinyin syllable does: the worst case of the rule
+// that a match inside the full pinyin begins with a reading, which walks
+// the readings of every name that holds the key.
+void CheckListTypeAheadKeyInsideReadings(benchmark::State &state)
+{
+    typeOneKey(state, Qt::Key_I, QStringLiteral("i"));
 }
 
 // The first key typed into a list just filled with 100,000 items, before
@@ -152,6 +166,7 @@ BENCHMARK(ListWidgetLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 BENCHMARK(CheckListPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckListPaintCutNames)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckListTypeAheadKey)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckListTypeAheadKeyInsideReadings)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckListFirstTypedKey)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
