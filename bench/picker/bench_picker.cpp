@@ -82,8 +82,7 @@ const Sample &sampleOf(int rows, Names names = Names::Short, int firstOrderNo = 
 }
 
 // The packets of two samples of the same names that differ in their bytes,
-// in turn: a dataset decodes each, where it keeps what it decoded from the
-// same bytes as its last.
+// in turn, so that a load can make no use of anything kept from the last.
 class AlternatingPackets
 {
 public:
@@ -209,10 +208,10 @@ void showKept(benchmark::State &state, const Sample &first, const Sample &second
     });
 }
 
+// The same names again, as for the same instrument, in packets of other bytes.
 void BM_KeptPickerShow(benchmark::State &state)
 {
-    const Sample &sample = sampleOf(int(state.range(0)));
-    showKept(state, sample, sample);
+    showKept(state, sampleOf(int(state.range(0))), sampleOf(int(state.range(0)), Names::Short, 1));
 }
 
 // The same with two lists of names that every cell cuts.

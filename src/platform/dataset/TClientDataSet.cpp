@@ -34,7 +34,6 @@ class TClientDataSet::Private
 {
 public:
     DataPacketContent content;
-    QByteArray packet; // what content was decoded from; null when empty or cleared
     qsizetype cursor = 0; // index of the current row; rowCount once past the last
 
     bool onRow() const { return cursor < content.rowCount; }
@@ -50,22 +49,13 @@ TClientDataSet::~TClientDataSet() = default;
 
 void TClientDataSet::loadFromPacket(const QByteArray &packet)
 {
-    // The content follows from the bytes alone and nothing changes it in
-    // place: the same bytes again, as a kept picker gets them for the same
-    // instrument, leave it as it is and only put the cursor on the first row.
-    if (!d->packet.isNull() && packet == d->packet) {
-        d->cursor = 0;
-        return;
-    }
     clear();
     d->content = readDataPacket(packet);
-    d->packet = packet;
 }
 
 void TClientDataSet::clear()
 {
     d->content = DataPacketContent();
-    d->packet = QByteArray();
     d->cursor = 0;
 }
 

@@ -31,9 +31,7 @@ public:
 
     // Replaces the whole content with the packet's. A packet of the wrong
     // shape throws EDataPacketError saying what is wrong and leaves the
-    // dataset empty. The same bytes as the last loaded (and not cleared
-    // since) are not decoded again: the content stays, as decoding would
-    // give it, and the cursor goes to the first row.
+    // dataset empty.
     void loadFromPacket(const QByteArray &packet);
     void clear();
 
