@@ -1,12 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-#include "RepaintCopy.h"
-#include "Snapshot.h"
 #include "SongFont.h"
 #include "TsuiButton.h"
 #include "TsuiForm.h"
-#include "TsuiTitleButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,20 +45,7 @@ struct SkinnedWindow
     TsuiForm *frame;
 };
 
-enum class ButtonState { Plain, Hovered, Pressed, Focused, Disabled };
-enum class Beneath { Same, OtherFrame, OtherBody, OtherStyle, OtherCaption };
-
-// Every paint drawn, for as long as it lives.
-struct DrawingEveryPaint
-{
-    DrawingEveryPaint() { RepaintCopy::setEnabled(false); }
-    ~DrawingEveryPaint() { RepaintCopy::setEnabled(true); }
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(ButtonState)
-Q_DECLARE_METATYPE(Beneath)
 
 class TestSuiForm : public QObject
 {
@@ -84,99 +68,11 @@ private Q_SLOTS:
     void titleBarGrowsWithTheTitleFont();
     void unskinnedChildrenKeepTheirOwnColours();
     void paintsFrameTitleAndBody();
-    void buttonsPaintedAgainAsDrawn_data();
-    void buttonsPaintedAgainAsDrawn();
 };
 
 void TestSuiForm::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-void TestSuiForm::buttonsPaintedAgainAsDrawn_data()
-{
-    QTest::addColumn<ButtonState>("state");
-    QTest::addColumn<Beneath>("change");
-    QTest::addColumn<int>("scale");
-    const std::pair<const char *, ButtonState> states[] = {
-        {"plain", ButtonState::Plain}, {"hovered", ButtonState::Hovered}, {"pressed", ButtonState::Pressed},
-        {"focused", ButtonState::Focused}, {"disabled", ButtonState::Disabled}};
-    const std::pair<const char *, Beneath> changes[] = {
-        {"nothing else", Beneath::Same}, {"another frame colour", Beneath::OtherFrame},
-        {"another body colour", Beneath::OtherBody},
-        {"another style", Beneath::OtherStyle}, {"another caption", Beneath::OtherCaption}};
-    for (const int scale : {1, 2})
-        for (const auto &[stateName, state] : states)
-            for (const auto &[changeName, change] : changes)
-                QTest::addRow("%s, then %s, %dx", stateName, changeName, scale) << state << change << scale;
-}
-
-// The skin's buttons and title buttons painted again, copied from what they
-// painted over the same pixels in the same state, have the very pixels
-// drawing gives them; and so after a change beneath them or of their look.
-void TestSuiForm::buttonsPaintedAgainAsDrawn()
-{
-    QFETCH(ButtonState, state);
-    QFETCH(Beneath, change);
-    QFETCH(int, scale);
-    installSongFontSubstitutes();
-    SkinnedWindow skinned;
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(15);
-    skinned.frame->setTitleFont(font);
-    // A body that lets the frame colour through: the pixels beneath the
-    // button change with it, and nothing else does.
-    skinned.frame->setBodyColor(QColor(239, 235, 222, 200));
-    auto *ok = new TsuiButton(QStringLiteral("确定(&O)"), skinned.frame);
-    ok->setGeometry(213, 262, 86, 23);
-    ok->setFont(font);
-    ok->show();
-    QList<QAbstractButton *> buttons{ok};
-    for (TsuiTitleButton *title : skinned.frame->findChildren<TsuiTitleButton *>())
-        buttons << title;
-    QCOMPARE(buttons.size(), 3);
-    switch (state) {
-    case ButtonState::Plain: break;
-    case ButtonState::Hovered:
-        for (QAbstractButton *button : buttons)
-            button->setAttribute(Qt::WA_UnderMouse);
-        break;
-    case ButtonState::Pressed:
-        for (QAbstractButton *button : buttons)
-            button->setDown(true);
-        break;
-    case ButtonState::Focused:
-        QApplication::setActiveWindow(&skinned.window);
-        QVERIFY(QTest::qWaitForWindowActive(&skinned.window));
-        ok->setFocus();
-        QTRY_VERIFY(ok->hasFocus());
-        break;
-    case ButtonState::Disabled: ok->setEnabled(false); break;
-    }
-    const auto drawnAndCopied = [&] {
-        QImage drawn;
-        {
-            const DrawingEveryPaint drawing;
-            drawn = snapshot(skinned.frame, scale);
-        }
-        QCOMPARE(snapshot(skinned.frame, scale), drawn);
-        QCOMPARE(snapshot(skinned.frame, scale), drawn);
-    };
-    drawnAndCopied();
-    switch (change) {
-    case Beneath::Same: break;
-    case Beneath::OtherFrame: skinned.frame->setFrameColor(QColor(200, 30, 30)); break;
-    case Beneath::OtherBody: skinned.frame->setBodyColor(QColor(60, 200, 90, 160)); break;
-    case Beneath::OtherStyle: skinned.frame->setUIStyle(TsuiUIStyle::DeepBlue); break;
-    case Beneath::OtherCaption: ok->setText(QStringLiteral("取消(&C)")); break;
-    }
-    // What the copies kept is of no use now, and must not be used.
-    const QImage painted = snapshot(skinned.frame, scale);
-    {
-        const DrawingEveryPaint drawing;
-        QCOMPARE(painted, snapshot(skinned.frame, scale));
-    }
-    drawnAndCopied();
 }
 
 void TestSuiForm::makesItsWindowFrameless_data()

@@ -5,7 +5,6 @@
 
 #include "CheckListAccessibility.h"
 #include "CheckListItemPainter.h"
-#include "CopyingScrollBar.h"
 #include "DistinctElision.h"
 #include "TypeAhead.h"
 
@@ -119,8 +118,6 @@ public:
     int revealIndex = -1;
     bool keyboardTipShown = false;
     varn::platform::TypeAhead typeAhead{names};
-    CheckListItemPainter::CheckBoxPixmaps checkBoxes;
-    CheckListItemPainter::TextAreaImages textAreas;
     // Builds the search keys in idle time once the list has been painted.
     QBasicTimer keysBuilder;
     QElapsedTimer sinceTyped;
@@ -137,7 +134,7 @@ public:
 
 TVarnCheckListBox20::Private::Private(TVarnCheckListBox20 *owner)
     : q(owner)
-    , scrollBar(new varn::platform::CopyingScrollBar(Qt::Horizontal, owner))
+    , scrollBar(new QScrollBar(Qt::Horizontal, owner))
 {
     scrollBar->hide();
     scrollBar->setSingleStep(1);
@@ -395,9 +392,7 @@ void TVarnCheckListBox20::Private::paintItem(QPainter &painter, const Geometry &
                                             current ? matchedInVisibleText(index) : std::pair<qsizetype, qsizetype>{}};
     const QPalette &palette = q->palette();
     const QString &text = elision.visibleText(index);
-    CheckListItemPainter::paintZone(painter, palette, cell, state, checkBoxes);
-    textAreas.paint(painter, palette, cell, state, text, index);
-    CheckListItemPainter::paintMatch(painter, palette, cell, state, text);
+    CheckListItemPainter::paint(painter, palette, cell, state, text);
 }
 
 TVarnCheckListBox20::TVarnCheckListBox20(QWidget *parent)
@@ -656,10 +651,8 @@ void TVarnCheckListBox20::paintEvent(QPaintEvent *event)
     // Only the cells on screen.
     const auto [firstIndex, endIndex] = d->visibleRange(g);
     const CheckListItemPainter::Cell zone{QRect(), checkWidth(), d->indicatorSide(), kTextMargin};
-    d->textAreas.beginPaint(painter, palette());
     for (int index = firstIndex; index < endIndex; ++index)
         d->paintItem(painter, g, zone, index);
-    d->textAreas.endPaint(firstIndex, endIndex);
     if (d->searchShown())
         d->paintSearchIndicator(painter, g);
     // What is on screen first; the keys for typing in the time left over.

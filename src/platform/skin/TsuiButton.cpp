@@ -3,7 +3,6 @@
 
 #include "TsuiButton.h"
 
-#include "RepaintCopy.h"
 #include "SkinPainting.h"
 #include "TsuiLook.h"
 
@@ -40,7 +39,6 @@ class TsuiButton::Private
 {
 public:
     TsuiUIStyle style = TsuiUIStyle::WinXP;
-    RepaintCopy copy;
 };
 
 TsuiButton::TsuiButton(QWidget *parent)
@@ -100,14 +98,10 @@ void TsuiButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-void TsuiButton::paintEvent(QPaintEvent *event)
+void TsuiButton::paintEvent(QPaintEvent *)
 {
-    // The face, ring and caption follow from these alone, drawn over what
-    // lies beneath: painted again over the same pixels, it is copied.
-    const bool enabled = isEnabled();
-    if (d->copy.copied(this, event, RepaintCopy::stateOf(int(d->style), enabled, isDown(), underMouse(), hasFocus(), text())))
-        return;
     const TsuiLook look = lookOf(d->style);
+    const bool enabled = isEnabled();
     const TsuiFace &face = !enabled    ? look.buttonDisabled
                            : isDown()   ? look.buttonPressed
                            : underMouse() ? look.buttonHover
@@ -129,8 +123,6 @@ void TsuiButton::paintEvent(QPaintEvent *event)
     // A pressed caption moves with the face.
     const QRect captionBox = isDown() ? rect().translated(1, 1) : rect();
     painter.drawText(captionBox, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-    painter.end();
-    d->copy.keep();
 }
 
 } // namespace varn::platform

@@ -3,7 +3,6 @@
 
 #include "TsuiTitleButton.h"
 
-#include "RepaintCopy.h"
 #include "SkinPainting.h"
 
 #include <QPainter>
@@ -21,7 +20,6 @@ public:
 
     Glyph glyph;
     TsuiLook look = lookOf(TsuiUIStyle::WinXP);
-    RepaintCopy copy;
 };
 
 TsuiTitleButton::TsuiTitleButton(Glyph glyph, QWidget *parent)
@@ -41,18 +39,13 @@ void TsuiTitleButton::setLook(const TsuiLook &look)
     update();
 }
 
-void TsuiTitleButton::paintEvent(QPaintEvent *event)
+void TsuiTitleButton::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    const QRectF face = rect();
     const TsuiFace &colours = isDown()      ? d->look.titleButtonPressed
                               : underMouse() ? d->look.titleButtonHover
                                              : d->look.titleButton;
-    // The face and glyph follow from these alone, drawn over what lies
-    // beneath: painted again over the same pixels, it is copied.
-    if (d->copy.copied(this, event,
-                       RepaintCopy::stateOf(int(d->glyph), colours.top, colours.bottom, colours.border, d->look.titleGlyph)))
-        return;
-    QPainter painter(this);
-    const QRectF face = rect();
     paintFace(painter, face, colours, face.width() / 6);
 
     // The glyph fills the middle of the face and grows with it.
@@ -73,8 +66,6 @@ void TsuiTitleButton::paintEvent(QPaintEvent *event)
         triangle.closeSubpath();
         painter.fillPath(triangle, d->look.titleGlyph);
     }
-    painter.end();
-    d->copy.keep();
 }
 
 } // namespace varn::platform
