@@ -204,11 +204,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList names = text.split(QLatin1Char('\n')).mid(0, maxNames);
 
     const PackedTexts items(names);
-    DistinctElision elision(items);
-    elision.setFont(font, room);
+    DistinctElision elision(items, font, room);
     QStringList shown;
     for (qsizetype i = 0; i < names.size(); ++i)
-        shown.append(elision.visibleText(int(i)));
+        shown.append(elision.text(i));
 
     const Drawings drawings(font, room);
     const QFontMetricsF metrics(font);

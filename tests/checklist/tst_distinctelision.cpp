@@ -7,8 +7,6 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include <utility>
-
 using namespace varn::platform;
 
 namespace {
@@ -24,10 +22,8 @@ class TestDistinctElision : public QObject
 private Q_SLOTS:
     void visibleTexts_data();
     void visibleTexts();
-    void followsTheNamesAndTheWidth();
     void sameTextsAtOnceOrOneByOne_data();
     void sameTextsAtOnceOrOneByOne();
-    void refillWithOtherNamesKeepsNoOldText();
 };
 
 void TestDistinctElision::visibleTexts_data()
@@ -86,14 +82,14 @@ void TestDistinctElision::visibleTexts()
     font.setPixelSize(15);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(room);
-    DistinctElision elision(items);
-    elision.setFont(font, width);
+    DistinctElision elision(items, font, width);
+    QStringList texts;
 
     for (int i = 0; i < names.size(); ++i) {
         const QString &name = names[i];
-        const QString shown = elision.visibleText(i);
-        QCOMPARE(elision.isCut(i), shown != name);
-        if (!elision.isCut(i)) {
+        const QString shown = elision.text(i);
+        texts.append(shown);
+        if (shown == name) {
             QVERIFY(metrics.horizontalAdvance(name) <= width);
         } else if (shown.isEmpty()) {
             QVERIFY(metrics.horizontalAdvance(ellipsis) > width);
@@ -112,29 +108,9 @@ void TestDistinctElision::visibleTexts()
             QVERIFY2(shown.contains(mustKeep[i]), qPrintable(shown));
         for (int j = 0; j < i; ++j) {
             const bool sameName = names[j] == name;
-            QVERIFY2((elision.visibleText(j) == shown) == sameName, qPrintable(shown));
+            QVERIFY2((texts[j] == shown) == sameName, qPrintable(shown));
         }
     }
-}
-
-void TestDistinctElision::followsTheNamesAndTheWidth()
-{
-    PackedTexts items(QStringList{QStringLiteral("平均红细胞血红蛋白含量")});
-    QFont font;
-    font.setPixelSize(15);
-    const QFontMetrics metrics(font);
-    DistinctElision elision(items);
-    elision.setFont(font, metrics.horizontalAdvance(QStringLiteral("平均红细胞血")));
-    QVERIFY(elision.isCut(0));
-
-    elision.setFont(font, metrics.horizontalAdvance(items.at(0).toString()));
-    QVERIFY(!elision.isCut(0));
-
-    items.append(QStringLiteral("平均红细胞血红蛋白浓度"));
-    elision.namesChanged();
-    elision.setFont(font, metrics.horizontalAdvance(QStringLiteral("平均红细胞血")));
-    QVERIFY(elision.visibleText(0).endsWith(QStringLiteral("含量")));
-    QVERIFY(elision.visibleText(1).endsWith(QStringLiteral("浓度")));
 }
 
 void TestDistinctElision::sameTextsAtOnceOrOneByOne_data()
@@ -153,50 +129,12 @@ void TestDistinctElision::sameTextsAtOnceOrOneByOne()
     QFont font;
     font.setPixelSize(15);
     const int width = QFontMetrics(font).horizontalAdvance(room);
-    DistinctElision atOnce(items);
-    atOnce.setFont(font, width);
-    atOnce.prepare(0, items.size());
-    for (int i = 0; i < names.size(); ++i) {
-        DistinctElision alone(items);
-        alone.setFont(font, width);
-        QCOMPARE(atOnce.visibleText(i), alone.visibleText(i));
-    }
-}
-
-// A list cleared and filled again keeps the texts worked out before only
-// for the same names; other names get texts of their own.
-void TestDistinctElision::refillWithOtherNamesKeepsNoOldText()
-{
-    const QStringList first{QStringLiteral("平均红细胞血红蛋白含量"), QStringLiteral("平均红细胞血红蛋白浓度")};
-    const QStringList second{QStringLiteral("平均红细胞血红蛋白含量"), QStringLiteral("平均红细胞体积分布宽度")};
-    QFont font;
-    font.setPixelSize(15);
-    const int width = QFontMetrics(font).horizontalAdvance(QStringLiteral("平均红细胞血"));
-    const auto textsOf = [&](DistinctElision &elision, qsizetype count) {
-        QStringList texts;
-        for (int i = 0; i < count; ++i)
-            texts << elision.visibleText(i);
-        return texts;
-    };
-    PackedTexts fresh(second);
-    DistinctElision freshElision(fresh);
-    freshElision.setFont(font, width);
-
-    PackedTexts items(first);
-    DistinctElision elision(items);
-    elision.setFont(font, width);
-    const QStringList firstTexts = textsOf(elision, items.size());
-
-    elision.namesCleared(std::exchange(items, PackedTexts()));
-    for (const QString &name : second)
-        items.append(name);
-    elision.namesChanged();
-    QCOMPARE(textsOf(elision, items.size()), textsOf(freshElision, fresh.size()));
-    QVERIFY(textsOf(elision, items.size()) != firstTexts);
-
-    elision.namesCleared(std::exchange(items, PackedTexts(second)));
-    elision.namesChanged();
-    QCOMPARE(textsOf(elision, items.size()), textsOf(freshElision, fresh.size()));
+    QList<qsizetype> all;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        all.append(i);
+    const QStringList atOnce = DistinctElision(items, font, width).texts(all);
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(atOnce[i], DistinctElision(items, font, width).text(i));
 }
 
 QTEST_MAIN(TestDistinctElision)

@@ -19,8 +19,9 @@ namespace {
 
 const QString ellipsis = QStringLiteral("…");
 
-// Texts kept at the most; a list scrolled through from end to end starts afresh.
-constexpr qsizetype kMaxKeptTexts = 4096;
+// Names whose fit is kept from one call to the next at the most; beyond,
+// they are measured afresh.
+constexpr qsizetype kMaxKeptFits = 4096;
 
 // Cut points that would split a surrogate pair are no cut points.
 bool cutsPair(QStringView name, qsizetype at)
@@ -138,8 +139,10 @@ private:
 class DistinctElision::Private
 {
 public:
-    explicit Private(const PackedTexts &listNames)
+    Private(const PackedTexts &listNames, const QFont &listFont, int listWidth)
         : names(listNames)
+        , font(listFont)
+        , width(listWidth)
     {
     }
 
@@ -170,10 +173,8 @@ public:
         qsizetype otherCut = -1; // a cut member with a name other than cut's
     };
 
-    // The names before a clearing, until compared with the names after it.
-    void settle();
     bool fitsWhole(const QFontMetrics &metrics, qsizetype index);
-    void elide(const std::vector<qsizetype> &indices);
+    QStringList elide(const QList<qsizetype> &indices);
     void findEndsToPass(const QFontMetrics &metrics, int room, std::vector<Cut> &cuts);
     QString cutText(const QFontMetrics &metrics, const Cut &cut, int room);
     void findNamesWithEllipsis();
@@ -181,10 +182,8 @@ public:
     bool readsAsCutOfAnother(const QFontMetrics &metrics, const QString &text, qsizetype cut, qsizetype index);
 
     const PackedTexts &names;
-    QFont font;
-    int width = 0;
-    std::optional<PackedTexts> previous;
-    QHash<qsizetype, QString> texts;
+    const QFont font;
+    const int width;
     QHash<qsizetype, bool> wholeFits;
     // The names that hold "…" themselves, looked for once per list.
     std::optional<QHash<QStringView, qsizetype>> namesWithEllipsis;
@@ -197,18 +196,6 @@ qsizetype DistinctElision::Private::Cut::suffixFor(qsizetype k, int room) const
                      || cutsPair(name, name.size() - s)))
         --s;
     return s;
-}
-
-void DistinctElision::Private::settle()
-{
-    if (!previous)
-        return;
-    if (!texts.isEmpty() && *previous != names) {
-        texts.clear();
-        wholeFits.clear();
-    }
-    // The last names go once the new ones are compared with them.
-    previous.reset();
 }
 
 bool DistinctElision::Private::fitsWhole(const QFontMetrics &metrics, qsizetype index)
@@ -397,89 +384,52 @@ QString DistinctElision::Private::cutText(const QFontMetrics &metrics, const Cut
     return text;
 }
 
-void DistinctElision::Private::elide(const std::vector<qsizetype> &indices)
+QStringList DistinctElision::Private::elide(const QList<qsizetype> &indices)
 {
+    if (wholeFits.size() > kMaxKeptFits)
+        wholeFits.clear();
     const QFontMetrics metrics(font);
     const int room = width - metrics.horizontalAdvance(ellipsis);
+    QStringList texts;
+    texts.reserve(indices.size());
     std::vector<Cut> cuts;
+    std::vector<qsizetype> cutAt; // where each cut's text goes in texts
     for (const qsizetype index : indices) {
         const QStringView name = names.at(index);
-        if (fitsWhole(metrics, index))
-            texts.insert(index, name.toString());
-        else if (room < 0)
-            texts.insert(index, QString()); // not even the ellipsis fits
-        else
-            cuts.push_back({index, name, runningWidths(metrics, name, room, false), runningWidths(metrics, name, room, true)});
+        if (fitsWhole(metrics, index)) {
+            texts.append(name.toString());
+        } else {
+            texts.append(QString()); // also where not even the ellipsis fits
+            if (room >= 0) {
+                cuts.push_back({index, name, runningWidths(metrics, name, room, false), runningWidths(metrics, name, room, true)});
+                cutAt.push_back(texts.size() - 1);
+            }
+        }
     }
     if (cuts.empty())
-        return;
+        return texts;
     findNamesWithEllipsis();
     findEndsToPass(metrics, room, cuts);
-    for (const Cut &cut : cuts)
-        texts.insert(cut.index, cutText(metrics, cut, room));
+    for (size_t i = 0; i < cuts.size(); ++i)
+        texts[cutAt[i]] = cutText(metrics, cuts[i], room);
+    return texts;
 }
 
-DistinctElision::DistinctElision(const PackedTexts &names)
-    : d(std::make_unique<Private>(names))
+DistinctElision::DistinctElision(const PackedTexts &names, const QFont &font, int width)
+    : d(std::make_unique<Private>(names, font, width))
 {
 }
 
 DistinctElision::~DistinctElision() = default;
 
-void DistinctElision::namesChanged()
+QStringList DistinctElision::texts(const QList<qsizetype> &indices)
 {
-    // Names added after a clearing are compared with the last ones all at once.
-    d->namesWithEllipsis.reset();
-    if (d->previous)
-        return;
-    d->texts.clear();
-    d->wholeFits.clear();
+    return d->elide(indices);
 }
 
-void DistinctElision::namesCleared(PackedTexts previous)
+QString DistinctElision::text(qsizetype index)
 {
-    // A second clearing before any text was asked for keeps the first names.
-    if (!d->previous)
-        d->previous = std::move(previous);
-    d->namesWithEllipsis.reset();
-}
-
-void DistinctElision::setFont(const QFont &font, int width)
-{
-    if (font == d->font && width == d->width)
-        return;
-    d->font = font;
-    d->width = width;
-    d->texts.clear();
-    d->wholeFits.clear();
-}
-
-void DistinctElision::prepare(qsizetype first, qsizetype end)
-{
-    d->settle();
-    std::vector<qsizetype> missing;
-    for (qsizetype index = std::max<qsizetype>(first, 0); index < std::min(end, d->names.size()); ++index) {
-        if (!d->texts.contains(index))
-            missing.push_back(index);
-    }
-    if (missing.empty())
-        return;
-    if (d->texts.size() + qsizetype(missing.size()) > kMaxKeptTexts || d->wholeFits.size() > kMaxKeptTexts) {
-        d->texts.clear();
-        d->wholeFits.clear();
-    }
-    d->elide(missing);
-}
-
-const QString &DistinctElision::visibleText(int index)
-{
-    prepare(index, index + 1);
-    return *d->texts.constFind(index);
-}
-
-bool DistinctElision::isCut(int index)
-{
-    return visibleText(index) != d->names.at(index);
+    return d->elide({index}).constFirst();
 }
 
 } // namespace varn::platform

@@ -5,7 +5,8 @@
 #define VARN_PLATFORM_DISTINCTELISION_H
 
 #include <QFont>
-#include <QString>
+#include <QList>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,33 +24,24 @@ class PackedTexts;
 // telling them apart at all; equal names show equal texts.
 // 头孢呋辛(K-B法) beside 头孢他啶(K-B法) and 头孢呋辛(MIC法) shows as 头孢呋…B法).
 //
-// The texts are worked out for the items drawn, those of a paint all at once
-// in one look through the names, and kept until the names, the font or the
-// width change; a list cleared and filled again with the same names keeps
-// them. Only the items painted cost anything, however long the list: the
-// work for a cut name grows with the names, not with their order.
+// One object serves one set of names, one font and one width; the texts of
+// several items asked for at once cost one look through the names, and
+// only the items asked for cost anything, however long the list: the work
+// for a cut name grows with the names, not with their order. What it
+// measures on the way it keeps (CutNameCache keeps the texts).
 class DistinctElision
 {
 public:
-    explicit DistinctElision(const PackedTexts &names);
+    // The names must outlive it and stay as they are.
+    DistinctElision(const PackedTexts &names, const QFont &font, int width);
     ~DistinctElision();
+    DistinctElision(const DistinctElision &) = delete;
+    DistinctElision &operator=(const DistinctElision &) = delete;
 
-    // After names were added.
-    void namesChanged();
-    // After the names were cleared, with what they were: kept until texts
-    // are asked for again, so that the same names keep their texts, and
-    // then let go of.
-    void namesCleared(PackedTexts previous);
-    // The font and the width available for a name; a change forgets the texts.
-    void setFont(const QFont &font, int width);
-
-    // Works out the texts of the items from first up to end at once, as
-    // for the cells of one paint.
-    void prepare(qsizetype first, qsizetype end);
-    // The text to paint for the item.
-    const QString &visibleText(int index);
-    // Whether the item shows less than its whole name.
-    bool isCut(int index);
+    // The texts of the items, in the order given, worked out all at once.
+    QStringList texts(const QList<qsizetype> &indices);
+    // The text of one item.
+    QString text(qsizetype index);
 
 private:
     class Private;

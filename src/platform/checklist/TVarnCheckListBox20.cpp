@@ -4,8 +4,10 @@
 #include "TVarnCheckListBox20.h"
 
 #include "CheckListAccessibility.h"
+#include "CheckListGeometry.h"
 #include "CheckListItemPainter.h"
-#include "DistinctElision.h"
+#include "CutNameCache.h"
+#include "SearchIndicator.h"
 #include "TypeAhead.h"
 
 #include "FormScaling.h"
@@ -32,25 +34,13 @@ namespace {
 
 constexpr int kCheckMargin = 2;
 constexpr int kTextMargin = 2;
-constexpr int kIndicatorPadding = 3;
 // Search keys built in one idle slice, about a millisecond's work.
 constexpr qsizetype kKeysPerSlice = 16384;
-const QString ellipsis = QStringLiteral("…");
 
+using varn::platform::CheckListGeometry;
 using varn::platform::PackedTexts;
+using varn::platform::SearchIndicator;
 namespace CheckListItemPainter = varn::platform::CheckListItemPainter;
-
-// Where everything lies for the current size, item count and settings. It is
-// cheap to compute, so queries compute it afresh instead of caching it.
-struct Geometry
-{
-    QRect client;          // inside the border, above the scroll bar when shown
-    int rows = 1;          // rows per column
-    int cellWidth = 1;
-    int totalColumns = 0;  // columns the items fill
-    bool scrollBarShown = false;
-    int scrollBarHeight = 0;
-};
 
 } // namespace
 
@@ -59,16 +49,7 @@ class TVarnCheckListBox20::Private
 public:
     explicit Private(TVarnCheckListBox20 *owner);
 
-    Geometry geometry() const;
-    QRect cellRect(const Geometry &g, int index) const;
-    // The width a name has in a cell, and the elision told of it.
-    int textWidth(const Geometry &g) const;
-    // The items with a cell on screen, the partly visible last column included.
-    std::pair<int, int> visibleRange(const Geometry &g) const;
-    // Tells the elision the width and works out the texts of the cells on
-    // screen, all at once.
-    void updateElision(const Geometry &g);
-    int firstColumn() const { return scrollBar->value(); }
+    CheckListGeometry geometry() const;
     int indicatorSide() const;
     bool isValid(int index) const { return index >= 0 && index < names.size(); }
 
@@ -84,8 +65,10 @@ public:
     // Brings revealIndex's column into view; kept while the list is hidden,
     // whose size is not final before it is shown.
     void applyReveal();
-    std::optional<int> navigationTarget(int key) const;
-    void paintItem(QPainter &painter, const Geometry &g, const CheckListItemPainter::Cell &zone, int index);
+    // Tells the cut names the font and width, and works out the texts of
+    // the cells on screen, all at once.
+    void updateCutNames(const CheckListGeometry &g);
+    void paintItem(QPainter &painter, const CheckListGeometry &g, const CheckListItemPainter::Cell &zone, int index);
     // After the keyboard moved the current item: its whole name beside it
     // when the cell cuts it, else no tooltip of ours.
     void updateKeyboardTip();
@@ -101,19 +84,14 @@ public:
     void searchBack();
     void endSearch();
     void moveByTyping(int found);
-    bool searchShown() const { return typeAhead.isActive() || !preedit.isEmpty(); }
-    // The search text and what an input method is composing, in a corner
-    // of the list that does not cover the current item.
-    QRect searchIndicatorRect(const Geometry &g) const;
-    void paintSearchIndicator(QPainter &painter, const Geometry &g) const;
-    // The characters of the current item's painted text that the search matches.
-    std::pair<qsizetype, qsizetype> matchedInVisibleText(int index);
+    SearchIndicator searchIndicator() const { return SearchIndicator(typeAhead.text(), preedit); }
+    QRect searchIndicatorRect(const CheckListGeometry &g) const;
 
     TVarnCheckListBox20 *const q;
     QScrollBar *const scrollBar;
     PackedTexts names;
     std::vector<bool> checks;
-    varn::platform::DistinctElision elision{names};
+    varn::platform::CutNameCache cutNames{names};
     int itemIndex = -1;
     int revealIndex = -1;
     bool keyboardTipShown = false;
@@ -122,6 +100,7 @@ public:
     QBasicTimer keysBuilder;
     QElapsedTimer sinceTyped;
     QBasicTimer searchExpiry;
+    // What an input method is composing.
     QString preedit;
     int columns = 4;
     int itemHeight = 15;
@@ -141,33 +120,11 @@ TVarnCheckListBox20::Private::Private(TVarnCheckListBox20 *owner)
     QObject::connect(scrollBar, &QScrollBar::valueChanged, q, qOverload<>(&QWidget::update));
 }
 
-Geometry TVarnCheckListBox20::Private::geometry() const
+CheckListGeometry TVarnCheckListBox20::Private::geometry() const
 {
-    const int count = int(names.size());
-    const auto rowsFor = [this](const QRect &client) { return std::max(1, client.height() / itemHeight); };
-    const auto columnsFor = [count](int rows) { return (count + rows - 1) / rows; };
-
-    Geometry g;
-    g.client = q->rect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth);
-    g.rows = rowsFor(g.client);
-    g.totalColumns = columnsFor(g.rows);
-    if (g.totalColumns > columns) {
-        // The bar takes height away, so the columns are counted again below it.
-        g.scrollBarShown = true;
-        g.scrollBarHeight = scrollBar->sizeHint().height();
-        g.client.setBottom(g.client.bottom() - g.scrollBarHeight);
-        g.rows = rowsFor(g.client);
-        g.totalColumns = columnsFor(g.rows);
-    }
-    g.cellWidth = std::max(1, g.client.width() / columns);
-    return g;
-}
-
-QRect TVarnCheckListBox20::Private::cellRect(const Geometry &g, int index) const
-{
-    const int column = index / g.rows - firstColumn();
-    const int row = index % g.rows;
-    return QRect(g.client.left() + column * g.cellWidth, g.client.top() + row * itemHeight, g.cellWidth, itemHeight);
+    const CheckListGeometry::Layout layout{q->size(), borderWidth, itemHeight, columns, scrollBar->sizeHint().height(),
+                                           q->checkWidth(), kTextMargin};
+    return CheckListGeometry(layout, int(names.size()), scrollBar->value());
 }
 
 int TVarnCheckListBox20::Private::indicatorSide() const
@@ -188,12 +145,11 @@ void TVarnCheckListBox20::Private::scheduleSync()
 void TVarnCheckListBox20::Private::syncScrollBar()
 {
     syncPending = false;
-    const Geometry g = geometry();
-    scrollBar->setGeometry(borderWidth, q->height() - borderWidth - g.scrollBarHeight,
-                           q->width() - 2 * borderWidth, g.scrollBarHeight);
-    scrollBar->setRange(0, std::max(0, g.totalColumns - columns));
+    const CheckListGeometry g = geometry();
+    scrollBar->setGeometry(g.scrollBarRect());
+    scrollBar->setRange(0, g.lastFirstColumn());
     scrollBar->setPageStep(columns);
-    scrollBar->setVisible(g.scrollBarShown);
+    scrollBar->setVisible(g.scrollBarShown());
     applyReveal();
 }
 
@@ -201,44 +157,42 @@ void TVarnCheckListBox20::Private::applyReveal()
 {
     if (!isValid(revealIndex))
         return;
-    const int column = revealIndex / geometry().rows;
-    if (column < firstColumn())
-        scrollBar->setValue(column);
-    else if (column >= firstColumn() + columns)
-        scrollBar->setValue(column - columns + 1);
+    scrollBar->setValue(geometry().firstColumnShowing(revealIndex));
     if (q->isVisible())
         revealIndex = -1;
 }
 
-int TVarnCheckListBox20::Private::textWidth(const Geometry &g) const
+void TVarnCheckListBox20::Private::relayout()
 {
-    return g.cellWidth - q->checkWidth() - 2 * kTextMargin;
+    syncScrollBar();
+    q->update();
 }
 
-std::pair<int, int> TVarnCheckListBox20::Private::visibleRange(const Geometry &g) const
+void TVarnCheckListBox20::Private::updateCutNames(const CheckListGeometry &g)
 {
-    const int visibleColumns = (g.client.width() + g.cellWidth - 1) / g.cellWidth;
-    const int firstIndex = firstColumn() * g.rows;
-    return {firstIndex, int(std::min<qint64>(names.size(), qint64(firstColumn() + visibleColumns) * g.rows))};
-}
-
-void TVarnCheckListBox20::Private::updateElision(const Geometry &g)
-{
-    elision.setFont(q->font(), textWidth(g));
-    const auto [first, end] = visibleRange(g);
-    elision.prepare(first, end);
+    cutNames.setFont(q->font(), g.textWidth());
+    const auto [first, end] = g.visibleRange();
+    cutNames.prepare(first, end);
 }
 
 void TVarnCheckListBox20::Private::updateKeyboardTip()
 {
-    updateElision(geometry());
-    if (isValid(itemIndex) && q->hasFocus() && elision.isCut(itemIndex)) {
+    updateCutNames(geometry());
+    if (isValid(itemIndex) && q->hasFocus() && cutNames.isCut(itemIndex)) {
         const QRect cell = q->itemRect(itemIndex);
         QToolTip::showText(q->mapToGlobal(cell.bottomLeft()), q->item(itemIndex), q, cell);
         keyboardTipShown = true;
     } else {
         hideKeyboardTip();
     }
+}
+
+void TVarnCheckListBox20::Private::hideKeyboardTip()
+{
+    if (!keyboardTipShown)
+        return;
+    keyboardTipShown = false;
+    QToolTip::hideText();
 }
 
 bool TVarnCheckListBox20::Private::reportTyped(QChar character)
@@ -285,114 +239,22 @@ void TVarnCheckListBox20::Private::endSearch()
     q->update();
 }
 
-QRect TVarnCheckListBox20::Private::searchIndicatorRect(const Geometry &g) const
+QRect TVarnCheckListBox20::Private::searchIndicatorRect(const CheckListGeometry &g) const
 {
-    const QString shown = typeAhead.text() + preedit;
-    const QSize size(q->fontMetrics().horizontalAdvance(shown) + 2 * kIndicatorPadding + 2, itemHeight + 2);
-    const QRect area = g.client.adjusted(1, 1, -1, -1);
-    const QRect current = isValid(itemIndex) ? cellRect(g, itemIndex) : QRect();
-    // Bottom right, else top right, else bottom left: never over the current item.
-    for (const QPoint corner : {QPoint(area.right() - size.width() + 1, area.bottom() - size.height() + 1),
-                                QPoint(area.right() - size.width() + 1, area.top()),
-                                QPoint(area.left(), area.bottom() - size.height() + 1)}) {
-        const QRect rect(corner, size);
-        if (!rect.intersects(current))
-            return rect;
-    }
-    return QRect(QPoint(area.right() - size.width() + 1, area.bottom() - size.height() + 1), size);
-}
-
-void TVarnCheckListBox20::Private::paintSearchIndicator(QPainter &painter, const Geometry &g) const
-{
-    const QRect rect = searchIndicatorRect(g);
-    const QPalette &palette = q->palette();
-    painter.save();
-    painter.setClipRect(g.client);
-    painter.fillRect(rect, palette.toolTipBase());
-    painter.setPen(palette.color(QPalette::Highlight));
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    painter.setPen(palette.color(QPalette::ToolTipText));
-    const QRect textRect = rect.adjusted(kIndicatorPadding + 1, 0, -kIndicatorPadding - 1, 0);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, typeAhead.text() + preedit);
-    if (!preedit.isEmpty()) {
-        // What the input method is composing is underlined, as input fields show it.
-        const QFontMetrics metrics = q->fontMetrics();
-        const int left = textRect.left() + metrics.horizontalAdvance(typeAhead.text());
-        const int y = std::min(textRect.bottom(), textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent() + 1);
-        painter.drawLine(left, y, left + metrics.horizontalAdvance(preedit), y);
-    }
-    painter.restore();
-}
-
-std::pair<qsizetype, qsizetype> TVarnCheckListBox20::Private::matchedInVisibleText(int index)
-{
-    const auto [start, length] = typeAhead.matchedPart(index);
-    if (length == 0)
-        return {0, 0};
-    const QStringView name = names.at(index);
-    const QString &shown = elision.visibleText(index);
-    if (shown == name)
-        return {start, length};
-    // A cut name shows its beginning and its end around the ellipsis.
-    const qsizetype kept = shown.indexOf(ellipsis);
-    const qsizetype endKept = shown.size() - kept - 1;
-    if (start + length <= kept)
-        return {start, length};
-    if (start >= name.size() - endKept)
-        return {start - (name.size() - endKept) + kept + 1, length};
-    return {0, 0};
-}
-
-void TVarnCheckListBox20::Private::hideKeyboardTip()
-{
-    if (!keyboardTipShown)
-        return;
-    keyboardTipShown = false;
-    QToolTip::hideText();
-}
-
-void TVarnCheckListBox20::Private::relayout()
-{
-    syncScrollBar();
-    q->update();
-}
-
-
-std::optional<int> TVarnCheckListBox20::Private::navigationTarget(int key) const
-{
-    const int last = int(names.size()) - 1;
-    const int rows = geometry().rows;
-    int target = 0;
-    switch (key) {
-    case Qt::Key_Up: target = itemIndex - 1; break;
-    case Qt::Key_Down: target = itemIndex + 1; break;
-    case Qt::Key_Left: target = itemIndex - rows; break;
-    case Qt::Key_Right: target = itemIndex + rows; break;
-    case Qt::Key_PageUp: target = itemIndex - columns * rows; break;
-    case Qt::Key_PageDown: target = itemIndex + columns * rows; break;
-    case Qt::Key_Home: target = 0; break;
-    case Qt::Key_End: target = last; break;
-    default: return std::nullopt;
-    }
-    if (last < 0)
-        return -1;
-    if (itemIndex < 0 && key != Qt::Key_End)
-        return 0;
-    return std::clamp(target, 0, last);
+    const QRect current = isValid(itemIndex) ? g.cellRect(itemIndex) : QRect();
+    return searchIndicator().rect(q->fontMetrics(), itemHeight, g.client(), current);
 }
 
 // zone: the check-box zone and text margins every cell shares.
-void TVarnCheckListBox20::Private::paintItem(QPainter &painter, const Geometry &g, const CheckListItemPainter::Cell &zone,
-                                             int index)
+void TVarnCheckListBox20::Private::paintItem(QPainter &painter, const CheckListGeometry &g,
+                                             const CheckListItemPainter::Cell &zone, int index)
 {
     CheckListItemPainter::Cell cell = zone;
-    cell.rect = cellRect(g, index);
+    cell.rect = g.cellRect(index);
     const bool current = index == itemIndex;
-    const CheckListItemPainter::State state{checks[size_t(index)], current, q->hasFocus(),
-                                            current ? matchedInVisibleText(index) : std::pair<qsizetype, qsizetype>{}};
-    const QPalette &palette = q->palette();
-    const QString &text = elision.visibleText(index);
-    CheckListItemPainter::paint(painter, palette, cell, state, text);
+    const auto matched = current ? cutNames.shownPart(index, typeAhead.matchedPart(index)) : std::pair<qsizetype, qsizetype>{};
+    const CheckListItemPainter::State state{checks[size_t(index)], current, q->hasFocus(), matched};
+    CheckListItemPainter::paint(painter, q->palette(), cell, state, cutNames.visibleText(index));
 }
 
 TVarnCheckListBox20::TVarnCheckListBox20(QWidget *parent)
@@ -466,20 +328,12 @@ void TVarnCheckListBox20::setItemIndex(int index)
 
 QRect TVarnCheckListBox20::itemRect(int index) const
 {
-    return d->isValid(index) ? d->cellRect(d->geometry(), index) : QRect();
+    return d->isValid(index) ? d->geometry().cellRect(index) : QRect();
 }
 
 int TVarnCheckListBox20::itemAtPos(QPoint pos) const
 {
-    const Geometry g = d->geometry();
-    if (!g.client.contains(pos))
-        return -1;
-    const int row = (pos.y() - g.client.top()) / d->itemHeight;
-    if (row >= g.rows)
-        return -1;
-    const int column = d->firstColumn() + (pos.x() - g.client.left()) / g.cellWidth;
-    const int index = column * g.rows + row;
-    return d->isValid(index) ? index : -1;
+    return d->geometry().indexAt(pos);
 }
 
 int TVarnCheckListBox20::heightForRows(int rows) const
@@ -494,8 +348,7 @@ int TVarnCheckListBox20::checkWidth() const
 
 QRect TVarnCheckListBox20::checkZoneRect(int index) const
 {
-    const QRect cell = itemRect(index);
-    return QRect(cell.topLeft(), QSize(std::min(checkWidth(), cell.width()), cell.height()));
+    return d->isValid(index) ? d->geometry().checkZoneRect(index) : QRect();
 }
 
 bool TVarnCheckListBox20::isInCheckZone(QPoint pos) const
@@ -513,9 +366,9 @@ void TVarnCheckListBox20::scrollToItem(int index)
 
 void TVarnCheckListBox20::clear()
 {
-    // The elision keeps the names until the list is painted again, and its
-    // texts for them if they come back.
-    d->elision.namesCleared(std::exchange(d->names, {}));
+    // The cut names keep the names until the list is painted again, and
+    // their texts for them if they come back.
+    d->cutNames.namesCleared(std::exchange(d->names, {}));
     d->checks.clear();
     d->typeAhead.namesCleared();
     d->keysBuilder.stop();
@@ -532,7 +385,7 @@ void TVarnCheckListBox20::addItem(const QString &text)
 {
     d->names.append(text);
     d->checks.push_back(false);
-    d->elision.namesChanged();
+    d->cutNames.namesChanged();
     d->scheduleSync();
     update();
     Q_EMIT itemsChanged();
@@ -550,7 +403,7 @@ void TVarnCheckListBox20::addItems(PackedTexts texts)
     else
         d->names.append(texts);
     d->checks.resize(size_t(d->names.size()), false);
-    d->elision.namesChanged();
+    d->cutNames.namesChanged();
     d->syncScrollBar();
     update();
     Q_EMIT itemsChanged();
@@ -641,20 +494,20 @@ bool TVarnCheckListBox20::event(QEvent *event)
 void TVarnCheckListBox20::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const Geometry g = d->geometry();
+    const CheckListGeometry g = d->geometry();
     painter.fillRect(rect(), d->borderColor);
     painter.fillRect(rect().adjusted(d->borderWidth, d->borderWidth, -d->borderWidth, -d->borderWidth),
                      palette().base());
-    painter.setClipRect(g.client & event->rect());
-    d->updateElision(g);
+    painter.setClipRect(g.client() & event->rect());
+    d->updateCutNames(g);
 
     // Only the cells on screen.
-    const auto [firstIndex, endIndex] = d->visibleRange(g);
+    const auto [firstIndex, endIndex] = g.visibleRange();
     const CheckListItemPainter::Cell zone{QRect(), checkWidth(), d->indicatorSide(), kTextMargin};
     for (int index = firstIndex; index < endIndex; ++index)
         d->paintItem(painter, g, zone, index);
-    if (d->searchShown())
-        d->paintSearchIndicator(painter, g);
+    if (const SearchIndicator indicator = d->searchIndicator(); indicator.isShown())
+        indicator.paint(painter, palette(), d->searchIndicatorRect(g));
     // What is on screen first; the keys for typing in the time left over.
     if (d->typeAhead.keysPending())
         d->keysBuilder.start(0, this);
@@ -695,7 +548,7 @@ void TVarnCheckListBox20::keyPressEvent(QKeyEvent *event)
 {
     Q_EMIT keyDown(event->key(), event->modifiers());
     bool handled = false;
-    if (const std::optional<int> target = d->navigationTarget(event->key())) {
+    if (const std::optional<int> target = d->geometry().navigationTarget(d->itemIndex, event->key())) {
         setItemIndex(*target);
         d->updateKeyboardTip();
         d->endSearch();

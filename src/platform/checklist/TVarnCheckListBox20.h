@@ -33,6 +33,11 @@
 // currentChanged and itemIndexChanged for the current item, itemsChanged
 // once the items were added or cleared. Clearing removes items rather than
 // unticking them, so it sends itemsChanged and no checkedChanged.
+//
+// This class is the widget's events and its API; its parts do the rest:
+// CheckListGeometry (where the cells lie, how the list scrolls and where
+// the keys move), CutNameCache (the texts of cut names), SearchIndicator,
+// CheckListItemPainter (a cell's look), TypeAhead and CheckListAccessibility.
 class TVarnCheckListBox20 : public QWidget, public varn::platform::ScalableControl
 {
     Q_OBJECT
