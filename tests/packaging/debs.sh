@@ -10,7 +10,8 @@
 #   debs.sh contents <folder> <runtime files> <devel files> <version>
 #       each package holds exactly the files its list names (the debug
 #       symbols package one per binary of the runtime), no maintainer script,
-#       version <version>-<revision>, and the dependencies it needs
+#       version <version>-<revision>, and the dependencies it needs and no
+#       more: no libpq, which only the PostgreSQL driver needs
 #   debs.sh pkgconfig <folder> <pkg-config folder> <include folder> <C++ compiler>
 #       pkg-config's module varn from the unpacked -dev package names its
 #       include folder and the runtime's plug-in, and the headers compile
@@ -67,6 +68,18 @@ expect_depends() {
     done
 }
 
+# The Depends field of the package $1 has none of the rest.
+expect_no_depends() {
+    local deb=$1 depends
+    shift
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for dependency in "$@"; do
+        if tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF -- "$dependency"; then
+            fail "$(basename "$deb") should not depend on $dependency: Depends: $depends"
+        fi
+    done
+}
+
 # The two unpacked packages $1 and $2 differ: say where.
 show_difference() {
     local unpacked
@@ -115,6 +128,8 @@ contents)
         [[ -z $scripts ]] || fail "$(basename "$package") has maintainer scripts or other control files: $scripts"
     done
     expect_depends "$runtime" libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite
+    # libpq comes with the PostgreSQL driver, libqt6sql6-psql, which only a setup on PostgreSQL needs.
+    expect_no_depends "$runtime" libpq5 libssl3
     expect_depends "$devel" "$runtime_name (= $version)" qt6-base-dev
     expect_depends "$debug" "$runtime_name (= $version)"
     ;;

@@ -7,13 +7,12 @@
 #include "DataCtrlLog.h"
 #include "HostFamilyError.h"
 #include "HostSettings.h"
+#include "LoadedLibpq.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
 #include <QVariant>
-
-#include <libpq-fe.h>
 
 #include <cerrno>
 #include <cstring>
@@ -217,8 +216,7 @@ bool DatabaseConnection::lostBeforeResult(const QSqlError &error) const
     PGconn *connection = *static_cast<PGconn *const *>(handle.constData());
     if (!state.isEmpty() || !connection)
         return false;
-    PQconsumeInput(connection);
-    return PQstatus(connection) == CONNECTION_BAD;
+    return LoadedLibpq::connectionBroken(connection);
 }
 
 QString DatabaseConnection::errorText(const QSqlError &error)
