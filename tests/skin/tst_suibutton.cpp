@@ -26,6 +26,8 @@ private Q_SLOTS:
     void enterDoesNotClickAnUnfocusedButton();
     void keysClickTheFocusedButton_data();
     void keysClickTheFocusedButton();
+    void accessibleNameIsTheCaptionAsWords_data();
+    void accessibleNameIsTheCaptionAsWords();
 };
 
 void TestSuiButton::cleanup()
@@ -150,6 +152,28 @@ void TestSuiButton::keysClickTheFocusedButton()
     QCOMPARE(okClicks.count(), 0);
     QVERIFY(window->isVisible());
     QVERIFY(!cancel->isDefault() && !ok->isDefault());
+}
+
+void TestSuiButton::accessibleNameIsTheCaptionAsWords_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("a bracketed accelerator") << QStringLiteral("确定(&O)") << QStringLiteral("确定");
+    QTest::newRow("after a blank") << QStringLiteral("Save (&S)") << QStringLiteral("Save");
+    QTest::newRow("a marked letter") << QStringLiteral("&Open") << QStringLiteral("Open");
+    QTest::newRow("an ampersand") << QStringLiteral("A && B") << QStringLiteral("A & B");
+    QTest::newRow("brackets around an ampersand") << QStringLiteral("R(&&)D") << QStringLiteral("R(&)D");
+    QTest::newRow("no accelerator") << QStringLiteral("取消") << QStringLiteral("取消");
+    QTest::newRow("a mark at the end") << QStringLiteral("End&") << QStringLiteral("End&");
+}
+
+void TestSuiButton::accessibleNameIsTheCaptionAsWords()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+
+    QCOMPARE(TsuiButton(caption).accessibleName(), name);
 }
 
 QTEST_MAIN(TestSuiButton)

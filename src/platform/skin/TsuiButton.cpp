@@ -8,7 +8,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QShortcutEvent>
 
 namespace varn::platform {
@@ -17,12 +16,21 @@ namespace {
 
 // The caption as words: "确定(&O)" is 确定, "&Open" is Open, "A && B" is
 // "A & B". The accelerator itself reaches assistive technology as the
-// button's shortcut.
+// button's shortcut. Plain string work: a regular expression here would
+// compile and map its engine at the first show of every host.
 QString withoutAccelerator(const QString &caption)
 {
-    const QRegularExpression bracketed(QStringLiteral("\\(&[^&]\\)"));
-    QString words = caption;
-    words.remove(bracketed);
+    // First every bracketed accelerator, "(&O)", then the marks of the rest.
+    QString words;
+    words.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'(' && i + 3 < caption.size() && caption.at(i + 1) == u'&' && caption.at(i + 2) != u'&'
+            && caption.at(i + 3) == u')') {
+            i += 3;
+            continue;
+        }
+        words.append(caption.at(i));
+    }
     QString plain;
     plain.reserve(words.size());
     for (qsizetype i = 0; i < words.size(); ++i) {
