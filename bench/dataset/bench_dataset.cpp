@@ -6,6 +6,8 @@
 // the medians, how they scale from 10,000 to 100,000 rows and what reading
 // the names costs on top of decoding.
 
+#include "Alternating.h"
+
 #include "TClientDataSet.h"
 
 #include <varn/datapacketwriter.h>
@@ -24,8 +26,9 @@ using varn::DataPacketWriter;
 
 namespace {
 
-// Eight Chinese characters per name, varied from row to row.
-QByteArray examPacket(int rows)
+// Eight Chinese characters per name, varied from row to row; the order
+// numbers from firstOrderNo on.
+QByteArray examPacket(int rows, int firstOrderNo)
 {
     const QString pool = QStringLiteral("血常规尿便生化肝肾功能甲状腺心肌酶谱凝血");
     DataPacketWriter writer({QStringLiteral("ExamName"), QStringLiteral("OrderNo")});
@@ -33,17 +36,22 @@ QByteArray examPacket(int rows)
         QString name;
         for (int i = 0; i < 8; ++i)
             name += pool.at((row * 7 + i * 3) % pool.size());
-        writer.addRow({name, row});
+        writer.addRow({name, firstOrderNo + row});
     }
     return writer.finish();
 }
 
+Alternating<QByteArray> packetsOf(int rows)
+{
+    return {examPacket(rows, 0), examPacket(rows, 1)};
+}
+
 void decode(benchmark::State &state)
 {
-    const QByteArray packet = examPacket(int(state.range(0)));
+    Alternating<QByteArray> packets = packetsOf(int(state.range(0)));
     for (auto _ : state) {
         TClientDataSet dataSet;
-        dataSet.loadFromPacket(packet);
+        dataSet.loadFromPacket(packets.next());
         benchmark::DoNotOptimize(dataSet.recordCount());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -51,10 +59,10 @@ void decode(benchmark::State &state)
 
 void decodeAndReadNames(benchmark::State &state)
 {
-    const QByteArray packet = examPacket(int(state.range(0)));
+    Alternating<QByteArray> packets = packetsOf(int(state.range(0)));
     for (auto _ : state) {
         TClientDataSet dataSet;
-        dataSet.loadFromPacket(packet);
+        dataSet.loadFromPacket(packets.next());
         const int examName = dataSet.fieldByName(QStringLiteral("ExamName"));
         QStringList items;
         for (dataSet.first(); !dataSet.eof(); dataSet.next())

@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 // SPDX-License-Identifier: MIT
 
-// The peak memory of one show of 100,000 items, the picker's against a
-// window with a checkable QListWidget that decodes the same packet and is
-// filled from it, each to its first painted frame. A process has one peak
-// only: run each benchmark in a process of its own (see the README).
+// What one show of 100,000 items adds to the process's memory, the
+// picker's against a window with a checkable QListWidget that decodes the
+// same packet and is filled from it, each to its first painted frame: its
+// peak over the baseline, and, with the window still shown, the heap in use
+// and the resident file pages it added, each over a baseline trimmed with
+// malloc_trim once the packet was made. A process has one peak only: run
+// each benchmark in a process of its own (see the README).
 #include "DesignScreen.h"
 #include "FrameCounter.h"
-#include "PeakMemory.h"
+#include "MemoryUse.h"
 #include "RecordingControl.h"
 #include "SelectSample.h"
 
@@ -50,18 +53,29 @@ Sample sample()
     return {writer.finish(), named.join(QLatin1Char(';'))};
 }
 
-void reportPeak(benchmark::State &state, qint64 before)
+// The baseline, trimmed, with the peak counted from it.
+MemoryUse baseline(benchmark::State &state)
 {
-    const qint64 peak = peakResidentBytes();
-    state.counters["peak_MiB"] = double(peak) / (1024 * 1024);
-    state.counters["show_MiB"] = double(peak - before) / (1024 * 1024);
+    const MemoryUse use = MemoryUse::now();
+    if (!MemoryUse::resetPeak())
+        state.SkipWithError("the kernel does not reset the peak (clear_refs)");
+    return use;
+}
+
+void reportGrowth(benchmark::State &state, const MemoryUse &before)
+{
+    const MemoryUse after = MemoryUse::now();
+    constexpr double mib = 1024 * 1024;
+    state.counters["peak_MiB"] = double(after.peak - before.resident) / mib;
+    state.counters["heap_MiB"] = double(after.heap - before.heap) / mib;
+    state.counters["file_MiB"] = double(after.file - before.file) / mib;
 }
 
 void PickerShow(benchmark::State &state)
 {
     const Sample items = sample();
     recordingControl()->setPacket(items.packet);
-    const qint64 before = peakResidentBytes();
+    const MemoryUse before = baseline(state);
     for (auto _ : state) {
         TFormSelectSample dialog;
         dialog.setInitialText(items.initialText);
@@ -69,14 +83,14 @@ void PickerShow(benchmark::State &state)
         dialog.showModeless();
         if (!frames.waitForFrame())
             state.SkipWithError("no frame painted");
-        reportPeak(state, before);
+        reportGrowth(state, before);
     }
 }
 
 void ListWidgetShow(benchmark::State &state)
 {
     const Sample items = sample();
-    const qint64 before = peakResidentBytes();
+    const MemoryUse before = baseline(state);
     for (auto _ : state) {
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
@@ -97,7 +111,7 @@ void ListWidgetShow(benchmark::State &state)
         window.show();
         if (!frames.waitForFrame())
             state.SkipWithError("no frame painted");
-        reportPeak(state, before);
+        reportGrowth(state, before);
     }
 }
 

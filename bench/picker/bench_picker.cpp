@@ -6,6 +6,7 @@
 // developer would write first; a kept picker's show to its first painted
 // frame, against a bare QListView dialog, and with names that every cell
 // cuts; the frames a new picker paints as it opens.
+#include "Alternating.h"
 #include "DesignScreen.h"
 #include "FrameCounter.h"
 #include "RecordingControl.h"
@@ -81,25 +82,11 @@ const Sample &sampleOf(int rows, Names names = Names::Short, int firstOrderNo = 
     return samples.emplace(key, Sample{writer.finish(), named.join(QLatin1Char(';'))}).first->second;
 }
 
-// The packets of two samples of the same names that differ in their bytes,
-// in turn, so that a load can make no use of anything kept from the last.
-class AlternatingPackets
+// Two samples of the same names that differ in their bytes.
+Alternating<const Sample *> alternatingSamples(int rows)
 {
-public:
-    explicit AlternatingPackets(int rows)
-        : m_samples{&sampleOf(rows), &sampleOf(rows, Names::Short, 1)}
-    {
-    }
-    const Sample &next()
-    {
-        m_even = !m_even;
-        return *m_samples[m_even ? 0 : 1];
-    }
-
-private:
-    const Sample *m_samples[2];
-    bool m_even = false;
-};
+    return {&sampleOf(rows), &sampleOf(rows, Names::Short, 1)};
+}
 
 TFormSelectSample &dialogFor(const Sample &sample)
 {
@@ -111,10 +98,10 @@ TFormSelectSample &dialogFor(const Sample &sample)
 
 void BM_LoadItems(benchmark::State &state)
 {
-    AlternatingPackets packets(int(state.range(0)));
-    TFormSelectSample &dialog = dialogFor(packets.next());
+    Alternating<const Sample *> samples = alternatingSamples(int(state.range(0)));
+    TFormSelectSample &dialog = dialogFor(*samples.next());
     for (auto _ : state) {
-        recordingControl()->setPacket(packets.next().packet);
+        recordingControl()->setPacket(samples.next()->packet);
         dialog.LoadItems();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -122,21 +109,21 @@ void BM_LoadItems(benchmark::State &state)
 
 void BM_DecodePacketOnly(benchmark::State &state)
 {
-    AlternatingPackets packets(int(state.range(0)));
+    Alternating<const Sample *> samples = alternatingSamples(int(state.range(0)));
     TClientDataSet dataset;
     for (auto _ : state)
-        dataset.loadFromPacket(packets.next().packet);
+        dataset.loadFromPacket(samples.next()->packet);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // Decoding, filling and ticking the ordinary way, with checkable items.
 void BM_QListWidgetPeer(benchmark::State &state)
 {
-    AlternatingPackets packets(int(state.range(0)));
+    Alternating<const Sample *> samples = alternatingSamples(int(state.range(0)));
     QListWidget list;
     TClientDataSet dataset;
     for (auto _ : state) {
-        const Sample &sample = packets.next();
+        const Sample &sample = *samples.next();
         list.clear();
         dataset.loadFromPacket(sample.packet);
         const int examName = dataset.fieldByName(QStringLiteral("ExamName"));
@@ -200,11 +187,10 @@ void timeShows(benchmark::State &state, QWidget &window, Show show, Prepare prep
 void showKept(benchmark::State &state, const Sample &first, const Sample &second)
 {
     TFormSelectSample &dialog = dialogFor(first);
-    bool even = true;
+    Alternating<const Sample *> samples(&first, &second);
     timeShows(state, dialog, [&] { dialog.showModeless(); }, [&] {
         recordingControl()->reset();
-        recordingControl()->setPacket((even ? first : second).packet);
-        even = !even;
+        recordingControl()->setPacket(samples.next()->packet);
     });
 }
 
