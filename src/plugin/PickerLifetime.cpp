@@ -22,25 +22,25 @@
 // - A picker whose destruction has begun is never destroyed again, whatever
 //   its destructor calls out to.
 // - From the making of a picker to the FreeVarnImeWindow that leaves none
-//   (none alive, none being made), the plug-in is in use: it holds its own
-//   library image, so that a host that unloads it meanwhile only lowers the
-//   loader's count, and its pickers end as the host's application is
-//   destroyed (a post routine), while their windows and services still work.
-//   When no picker is left, the plug-in takes back from Qt what points into
-//   its image: the types registered with the information of its pickers'
-//   classes, the post routine, and last its hold of the image, after which
-//   the host may unload it. Only a call of the host's does this, never the
-//   event loop, since the host holds the library loaded while it calls.
+//   (none alive, none being made), the plug-in is in use and keeps its Hold
+//   (PluginHold): its own library image, so that a host that unloads it
+//   meanwhile only lowers the loader's count, and a post routine that ends
+//   its pickers as the host's application is destroyed, while their windows
+//   and services still work. When no picker is left, it gives the Hold back,
+//   after which the host may unload it. Only a call of the host's does this,
+//   never the event loop, since the host holds the library loaded while it
+//   calls.
+//
+// Each picker made here has a record of its stage (Live, Ending, Going) and
+// of the frames that use it, from its making to the end of its destruction.
 #include "PickerLifetime.h"
 
-#include "OwnImage.h"
 #include "PickerLog.h"
+#include "PluginHold.h"
 
-#include "ImageMetaTypes.h"
 #include "TForm.h"
 
 #include <QCoreApplication>
-#include <QList>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -50,119 +50,81 @@ namespace varn::picker {
 
 using platform::TForm;
 
-namespace {
-
-enum class Stage {
-    Live,
-    // Asked to go while a frame uses it.
-    Ending,
-    // Its destruction has begun.
-    Going,
-};
-
-struct Record
+class PickerLifetime::Private
 {
-    TForm *picker;
-    int uses = 0;
-    Stage stage = Stage::Live;
-};
+public:
+    explicit Private(Hold &processHold)
+        : hold(processHold)
+    {
+    }
 
-// Every picker made here, from its making to the end of its destruction.
-std::vector<Record> records;
-// The one picker; null before the first show and once it is asked to go.
-TForm *thePicker = nullptr;
-// How many pickers are being made, which no record holds yet.
-int making = 0;
-// The classes of the pickers' objects: Qt may have registered the types of
-// their properties and methods with this image's information.
-QList<const QMetaObject *> pickerClasses;
-// Whether endWithApplication is among the application's post routines.
-bool endsWithApplication = false;
-
-Record *recordOf(const TForm *picker)
-{
-    const auto found = std::find_if(records.begin(), records.end(),
-                                    [picker](const Record &record) { return record.picker == picker; });
-    return found == records.end() ? nullptr : &*found;
-}
-
-void rememberClass(const QMetaObject *metaObject)
-{
-    if (!pickerClasses.contains(metaObject))
-        pickerClasses.append(metaObject);
-}
-
-void adopt(TForm *picker)
-{
-    records.push_back({picker});
-    QObject::connect(picker, &QObject::destroyed, [picker] {
-        records.erase(std::remove_if(records.begin(), records.end(),
-                                     [picker](const Record &record) { return record.picker == picker; }),
-                      records.end());
-    });
-    rememberClass(picker->metaObject());
-    for (const QObject *part : picker->findChildren<QObject *>())
-        rememberClass(part->metaObject());
-}
-
-void destroyNow(TForm *picker)
-{
-    if (Record *record = recordOf(picker))
-        record->stage = Stage::Going;
-    delete picker;
-}
-
-// The pickers that went from an event handler and that the event loop has
-// not come round to yet; each destruction may call out and change the rest.
-void destroyUnused()
-{
-    const auto unused = [] {
-        return std::find_if(records.begin(), records.end(),
-                            [](const Record &record) { return record.stage == Stage::Ending && record.uses == 0; });
+    struct Record
+    {
+        TForm *picker;
+        int uses = 0;
+        Stage stage = Stage::Live;
     };
-    for (auto found = unused(); found != records.end(); found = unused())
-        destroyNow(found->picker);
-}
 
-// The first thing the host's QApplication does as it is destroyed.
-void endWithApplication()
-{
-    endsWithApplication = false;
-    qCDebug(lcPicker, "the application goes, and the picker with it");
-    if (thePicker)
-        PickerLifetime::end(thePicker);
-    destroyUnused();
-}
-
-void enterUse()
-{
-    OwnImage::hold();
-    if (!endsWithApplication) {
-        qAddPostRoutine(endWithApplication);
-        endsWithApplication = true;
+    Record *recordOf(const TForm *picker)
+    {
+        const auto found = std::find_if(records.begin(), records.end(),
+                                        [picker](const Record &record) { return record.picker == picker; });
+        return found == records.end() ? nullptr : &*found;
     }
-}
 
-void leaveUse()
-{
-    platform::ImageMetaTypes::unregister(pickerClasses);
-    pickerClasses.clear();
-    if (endsWithApplication) {
-        qRemovePostRoutine(endWithApplication);
-        endsWithApplication = false;
+    void adopt(TForm *picker)
+    {
+        records.push_back({picker});
+        QObject::connect(picker, &QObject::destroyed, [this, picker] {
+            records.erase(std::remove_if(records.begin(), records.end(),
+                                         [picker](const Record &record) { return record.picker == picker; }),
+                          records.end());
+        });
+        hold.adopt(picker);
     }
-    // Last: the host that called Free holds the library until it unloads it.
-    OwnImage::release();
-}
 
-} // namespace
+    void destroyNow(TForm *picker)
+    {
+        if (Record *record = recordOf(picker))
+            record->stage = Stage::Going;
+        delete picker;
+    }
+
+    // The pickers that went from an event handler and that the event loop
+    // has not come round to yet; each destruction may call out and change
+    // the rest.
+    void destroyUnused()
+    {
+        const auto unused = [this] {
+            return std::find_if(records.begin(), records.end(),
+                                [](const Record &record) { return record.stage == Stage::Ending && record.uses == 0; });
+        };
+        for (auto found = unused(); found != records.end(); found = unused())
+            destroyNow(found->picker);
+    }
+
+    Hold &hold;
+    // Every picker made here, from its making to the end of its destruction.
+    std::vector<Record> records;
+    // The one picker; null before the first show and once it is asked to go.
+    TForm *thePicker = nullptr;
+    // How many pickers are being made, which no record holds yet.
+    int making = 0;
+    bool holding = false;
+};
 
 PickerLifetime::Use::Use(TForm *picker, Frame frame)
-    : m_picker(picker)
+    : Use(PickerLifetime::process(), picker, frame)
+{
+}
+
+PickerLifetime::Use::Use(PickerLifetime &lifetime, TForm *picker, Frame frame)
+    : m_lifetime(lifetime)
+    , m_picker(picker)
     , m_frame(frame)
     , m_counted(false)
 {
-    if (Record *record = recordOf(picker)) {
+    if (Private::Record *record = m_lifetime.d->recordOf(picker)) {
         ++record->uses;
         m_counted = true;
     }
@@ -170,12 +132,14 @@ PickerLifetime::Use::Use(TForm *picker, Frame frame)
 
 PickerLifetime::Use::~Use()
 {
-    Record *record = m_counted ? recordOf(m_picker) : nullptr;
+    Private::Record *record = m_counted ? m_lifetime.d->recordOf(m_picker) : nullptr;
+    // Only an ending picker goes with its last use; one whose destruction
+    // has begun is never destroyed again.
     if (!record || --record->uses > 0 || record->stage != Stage::Ending)
         return;
     if (m_frame == Frame::EntryPoint) {
         qCDebug(lcPicker, "destroying the picker now that the last call using it returns");
-        destroyNow(m_picker);
+        m_lifetime.d->destroyNow(m_picker);
         return;
     }
     qCDebug(lcPicker, "destroying the picker once the event loop has finished the event");
@@ -184,46 +148,61 @@ PickerLifetime::Use::~Use()
 
 bool PickerLifetime::Use::pickerEnding() const
 {
-    const Record *record = recordOf(m_picker);
-    return record && record->stage != Stage::Live;
+    const std::optional<Stage> stage = m_lifetime.stageOf(m_picker);
+    return stage && *stage != Stage::Live;
+}
+
+PickerLifetime::PickerLifetime(Hold &hold)
+    : d(std::make_unique<Private>(hold))
+{
+}
+
+PickerLifetime::~PickerLifetime() = default;
+
+PickerLifetime &PickerLifetime::process()
+{
+    static PluginHold hold;
+    static PickerLifetime lifetime(hold);
+    return lifetime;
 }
 
 TForm *PickerLifetime::picker(const std::function<TForm *()> &create)
 {
-    destroyUnused();
-    if (thePicker)
-        return thePicker;
+    d->destroyUnused();
+    if (d->thePicker)
+        return d->thePicker;
     qCDebug(lcPicker, "creating the picker");
     // Before the picker leaves anything in Qt's process-wide state.
-    enterUse();
+    d->hold.take();
+    d->holding = true;
     TForm *created = nullptr;
     {
-        ++making;
-        const auto made = qScopeGuard([] { --making; });
+        ++d->making;
+        const auto made = qScopeGuard([this] { --d->making; });
         created = create();
     }
-    adopt(created);
+    d->adopt(created);
     // Creation calls the providers, and a nested call may have made a picker
     // meanwhile: that one is the picker, which the user may already see.
-    if (thePicker) {
+    if (d->thePicker) {
         end(created);
         // That destruction calls out too: the answer is the picker after it.
         return picker(create);
     }
-    thePicker = created;
+    d->thePicker = created;
     return created;
 }
 
 void PickerLifetime::end(TForm *picker)
 {
-    if (thePicker == picker)
-        thePicker = nullptr;
-    Record *record = recordOf(picker);
+    if (d->thePicker == picker)
+        d->thePicker = nullptr;
+    Private::Record *record = d->recordOf(picker);
     if (!record || record->stage == Stage::Going)
         return;
     if (record->uses == 0) {
         qCDebug(lcPicker, "destroying the picker");
-        destroyNow(picker);
+        d->destroyNow(picker);
         return;
     }
     qCDebug(lcPicker, "the picker goes once the %d frame(s) using it return", record->uses);
@@ -234,19 +213,41 @@ void PickerLifetime::end(TForm *picker)
 
 void PickerLifetime::endAll()
 {
-    if (thePicker)
-        end(thePicker);
-    destroyUnused();
-    if (records.empty() && making == 0)
-        leaveUse();
+    if (d->thePicker)
+        end(d->thePicker);
+    d->destroyUnused();
+    if (d->records.empty() && d->making == 0 && d->holding) {
+        d->holding = false;
+        d->hold.give();
+    }
+}
+
+void PickerLifetime::applicationEnds()
+{
+    qCDebug(lcPicker, "the application goes, and the picker with it");
+    if (d->thePicker)
+        end(d->thePicker);
+    d->destroyUnused();
 }
 
 void PickerLifetime::destructionBegins(const TForm *picker)
 {
-    if (thePicker == picker)
-        thePicker = nullptr;
-    if (Record *record = recordOf(picker))
+    if (d->thePicker == picker)
+        d->thePicker = nullptr;
+    if (Private::Record *record = d->recordOf(picker))
         record->stage = Stage::Going;
+}
+
+std::optional<PickerLifetime::Stage> PickerLifetime::stageOf(const TForm *picker) const
+{
+    if (const Private::Record *record = d->recordOf(picker))
+        return record->stage;
+    return std::nullopt;
+}
+
+bool PickerLifetime::holding() const
+{
+    return d->holding;
 }
 
 } // namespace varn::picker

@@ -54,7 +54,7 @@ TFormSelectSample::TFormSelectSample()
 
 TFormSelectSample::~TFormSelectSample()
 {
-    PickerLifetime::destructionBegins(this);
+    PickerLifetime::process().destructionBegins(this);
     ReleaseServices();
 }
 

@@ -29,7 +29,7 @@ namespace {
 // The one picker, made by the first show that needs it.
 TFormSelectSample *PickerDialog()
 {
-    return static_cast<TFormSelectSample *>(PickerLifetime::picker([] { return new TFormSelectSample(); }));
+    return static_cast<TFormSelectSample *>(PickerLifetime::process().picker([] { return new TFormSelectSample(); }));
 }
 
 void reportFailure(TFormSelectSample *dialog, const QString &message)
@@ -86,7 +86,7 @@ bool showGuarded(TFormSelectSample *dialog, const PickerLifetime::Use &use, QObj
         // A call made while the user reads the message meets the picker as it
         // is; whatever it does, the failed dialog goes afterwards.
         reportFailure(dialog, currentExceptionMessage());
-        PickerLifetime::end(dialog);
+        PickerLifetime::process().end(dialog);
         return false;
     }
 }
@@ -115,7 +115,7 @@ extern "C" Q_DECL_EXPORT bool FreeVarnImeWindow()
     if (!CallingContext::allows("FreeVarnImeWindow"))
         return false;
     try {
-        PickerLifetime::endAll();
+        PickerLifetime::process().endAll();
     } catch (...) {
         Application::handleCurrentException();
     }
