@@ -6,6 +6,7 @@
 // stay-on-top style.
 #include "ReportedErrors.h"
 
+#include "FocusObjectLink.h"
 #include "InvalidOperation.h"
 #include "TForm.h"
 
@@ -159,6 +160,7 @@ private Q_SLOTS:
     void showHandlerRunsWhenTheFormBecomesVisible();
     void focusChangeToldOnceHoweverOftenShown_data();
     void focusChangeToldOnceHoweverOftenShown();
+    void focusObjectLinkSlotIsThere();
     void showModalOnAVisibleForm_data();
     void showModalOnAVisibleForm();
     void failingShowHandler_data();
@@ -372,6 +374,19 @@ void FormTest::focusChangeToldOnceHoweverOftenShown()
     QCOMPARE(told.count(), 1);
     QCOMPARE(told.first().first().value<QObject *>(), fixture.edit);
     form.close();
+}
+
+// What the mend of the focus object links relinks through: the slot of
+// QGuiApplication's that Qt links every focus window to, on the Qt versions
+// it mends. Without it a kept form gathers links again.
+void FormTest::focusObjectLinkSlotIsThere()
+{
+    if (!focusObjectLinkMended)
+        QSKIP("A Qt later than the ones keepOneFocusObjectLink mends: focusChangeToldOnceHoweverOftenShown tells whether it needs it");
+    QVERIFY2(qApp->metaObject()->indexOfSlot(focusObjectLinkSlot) >= 0,
+             qPrintable(QStringLiteral("Qt %1 has no QGuiApplication::%2, which keepOneFocusObjectLink relinks a "
+                                       "kept window's focus object through: the mend does nothing on this Qt")
+                            .arg(QString::fromLatin1(qVersion()), QString::fromLatin1(focusObjectLinkSlot))));
 }
 
 void FormTest::showModalOnAVisibleForm_data()

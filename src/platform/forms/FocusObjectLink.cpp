@@ -6,22 +6,24 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <utility>
+
 namespace varn::platform {
-
-namespace {
-
-// The application's own slot that Qt links; a Qt without it links
-// otherwise, and is left alone.
-constexpr const char *slotSignature = "_q_updateFocusObject(QObject*)";
-
-} // namespace
 
 void keepOneFocusObjectLink(QWindow *window)
 {
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!window || !application || QGuiApplication::focusWindow() != window
-        || application->metaObject()->indexOfSlot(slotSignature) < 0)
+    if constexpr (!focusObjectLinkMended)
         return;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!window || !application || QGuiApplication::focusWindow() != window)
+        return;
+    if (application->metaObject()->indexOfSlot(focusObjectLinkSlot) < 0) {
+        static bool told = false;
+        if (!std::exchange(told, true))
+            qWarning("Qt %s has no QGuiApplication::%s: a kept window gathers focus object links again", qVersion(),
+                     focusObjectLinkSlot);
+        return;
+    }
     QObject::disconnect(window, SIGNAL(focusObjectChanged(QObject*)), application,
                         SLOT(_q_updateFocusObject(QObject*)));
     QObject::connect(window, SIGNAL(focusObjectChanged(QObject*)), application, SLOT(_q_updateFocusObject(QObject*)));
