@@ -3,10 +3,7 @@
 
 #include "SelectionText.h"
 
-#include <QHash>
-
 #include <algorithm>
-#include <bit>
 
 namespace varn::picker {
 
@@ -40,37 +37,13 @@ QStringList SelectionText::split(const QString &text)
 
 SelectionText::NameSet::NameSet(QStringView text)
 {
-    // Half the slots stay empty, so that a lookup ends soon after it starts.
-    m_slots.assign(std::bit_ceil(size_t(text.count(separator) + 1) * 2), 0);
-    m_mask = m_slots.size() - 1;
     // As split() cuts the text: no token after a final separator.
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = text.indexOf(separator, start);
         if (end < 0)
             end = text.size();
-        const QStringView token = text.sliced(start, end - start);
-        const size_t hash = qHash(token, qGlobalQHashSeed());
-        size_t &slot = m_slots[slotOf(token, hash)];
-        if (slot == 0) {
-            m_tokens.push_back(token);
-            m_hashes.push_back(hash);
-            slot = m_tokens.size();
-        }
+        m_tokens.insert(text.sliced(start, end - start));
         start = end + 1;
-    }
-}
-
-bool SelectionText::NameSet::contains(QStringView name) const
-{
-    return !isEmpty() && m_slots[slotOf(name, qHash(name, qGlobalQHashSeed()))] != 0;
-}
-
-size_t SelectionText::NameSet::slotOf(QStringView name, size_t hash) const
-{
-    for (size_t slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
-        const size_t entry = m_slots[slot];
-        if (entry == 0 || (m_hashes[entry - 1] == hash && m_tokens[entry - 1] == name))
-            return slot;
     }
 }
 

@@ -4,11 +4,10 @@
 #ifndef COM_TOLVANE_EXAM_SELECTIONTEXT_H
 #define COM_TOLVANE_EXAM_SELECTIONTEXT_H
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
-#include <vector>
 
 namespace varn::picker {
 
@@ -27,25 +26,18 @@ QString compose(const QList<QStringView> &tickedNames);
 QStringList split(const QString &text);
 
 // The distinct tokens, for asking of each name whether the text names it:
-// one pass over the text for a whole list instead of a split per item, and
-// a lookup that compares a name with a token only when their hashes agree.
-// The tokens are views into the text, which must outlive the set.
+// one pass over the text for a whole list instead of a split per item. The
+// tokens are views into the text, which must outlive the set.
 class NameSet
 {
 public:
     explicit NameSet(QStringView text);
 
-    bool isEmpty() const { return m_tokens.empty(); }
-    bool contains(QStringView name) const;
+    bool isEmpty() const { return m_tokens.isEmpty(); }
+    bool contains(QStringView name) const { return m_tokens.contains(name); }
 
 private:
-    // The slot that holds the token equal to name, else the empty one where it would go.
-    size_t slotOf(QStringView name, size_t hash) const;
-
-    std::vector<QStringView> m_tokens;
-    std::vector<size_t> m_hashes;
-    std::vector<size_t> m_slots; // 1 + an index into m_tokens; 0 for an empty slot
-    size_t m_mask = 0;
+    QSet<QStringView> m_tokens;
 };
 
 NameSet names(QStringView text);
