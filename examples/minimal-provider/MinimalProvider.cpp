@@ -11,6 +11,10 @@
 
 namespace example {
 
+// The reference provider's createService says the same: a provider is this
+// one dispatch over the identifiers, and an example that builds on the
+// installed headers alone and is meant to be copied writes it out rather
+// than sharing it.
 QObject *MinimalProvider::createService(const QString &progId)
 {
     if (progId == QLatin1String(varn::ProgId::BaseInfo))

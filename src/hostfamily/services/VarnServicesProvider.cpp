@@ -12,6 +12,8 @@
 
 namespace varn::hostfamily {
 
+// examples/minimal-provider writes the same dispatch out, on purpose: an
+// example to copy shares no code with the reference family.
 QObject *VarnServicesProvider::createService(const QString &progId)
 {
     if (progId == QLatin1String(varn::ProgId::BaseInfo))
