@@ -122,14 +122,22 @@ void TestPostgresServer::start(Server server) const
 
 void TestPostgresServer::waitForStandby() const
 {
+    // The servers commit asynchronously (synchronous_commit = off): the
+    // primary's write position may still lie before the last commit, and the
+    // standby only ever gets what the primary has flushed. A commit made here
+    // with synchronous_commit on flushes the WAL up to itself, and so every
+    // commit before it, which the standby then has once it has replayed the
+    // flush position.
     DatabaseConnection primary(maintenanceSettings(Primary));
-    const QString written = valueOf(primary, QStringLiteral("select pg_current_wal_lsn()::text")).toString();
+    valueOf(primary, QStringLiteral("select set_config('synchronous_commit', 'on', false)"));
+    valueOf(primary, QStringLiteral("select txid_current()"));
+    const QString flushed = valueOf(primary, QStringLiteral("select pg_current_wal_flush_lsn()::text")).toString();
     DatabaseConnection standby(maintenanceSettings(Standby));
-    const QString caughtUp = QStringLiteral("select pg_last_wal_replay_lsn() >= '%1'::pg_lsn").arg(written);
+    const QString caughtUp = QStringLiteral("select pg_last_wal_replay_lsn() >= '%1'::pg_lsn").arg(flushed);
     const QDeadlineTimer deadline(30000);
     while (!valueOf(standby, caughtUp).toBool()) {
         if (deadline.hasExpired())
-            throw HostFamilyError(QStringLiteral("The test standby did not replay the primary's WAL up to %1 in 30 s").arg(written));
+            throw HostFamilyError(QStringLiteral("The test standby did not replay the primary's WAL up to %1 in 30 s").arg(flushed));
         QThread::msleep(20);
     }
 }

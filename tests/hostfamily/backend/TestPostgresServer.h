@@ -51,7 +51,8 @@ public:
     void stop(Server server = Primary, StopMode mode = Fast) const;
     void start(Server server = Primary) const;
 
-    // Waits until the standby has replayed all that the primary has written.
+    // Waits until the standby has replayed every transaction the primary has
+    // committed.
     void waitForStandby() const;
 
 private:
