@@ -22,12 +22,19 @@ if(NOT VARN_HELP2MAN)
                         "configure with -DVARN_BUILD_MANPAGE=OFF to build without the page")
 endif()
 
-set(page ${PROJECT_BINARY_DIR}/man/varn-host.1)
+set(page_dir ${PROJECT_BINARY_DIR}/man)
+set(page ${page_dir}/varn-host.1)
+# help2man hands the program's path to a shell unquoted, so it runs the host
+# from the host's own folder by a relative path that holds no blank, wherever
+# the build lies. Ninja makes an output's folder itself, make does not.
 add_custom_command(OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${page_dir}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
             ${VARN_HELP2MAN} --no-info --section=1
-                "--name=reference host of the Varn examination item picker" --output=${page} $<TARGET_FILE:varn-host>
+                "--name=reference host of the Varn examination item picker" --output=${page}
+                ./$<TARGET_FILE_NAME:varn-host>
     COMMAND gzip -9nf ${page}
+    WORKING_DIRECTORY $<TARGET_FILE_DIR:varn-host>
     DEPENDS varn-host
     COMMENT "Making varn-host's manual page"
     VERBATIM)
