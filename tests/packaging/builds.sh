@@ -4,9 +4,8 @@
 #
 # Two package builds of the source tree, as a packager makes them: each in a
 # clone of its own, in folders of different names, one after the other, with
-# SOURCE_DATE_EPOCH the date of the last commit; a clone is of HEAD, with the
-# working tree's changes and new files put in, so that what is tested is the
-# tree as it stands.
+# SOURCE_DATE_EPOCH the date of the last commit; a clone is of the tree as it
+# stands (tests/support/clone/clone-tree.sh).
 #   builds.sh <source> <work folder> <packages folder> <CMake generator>
 # <work folder>/first.debs and <work folder>/second.debs get each build's
 # packages; <packages folder> a copy of the first's, and in installed/ the
@@ -20,22 +19,15 @@ fail() {
     exit 1
 }
 
-git -C "$source" rev-parse --verify --quiet HEAD >/dev/null ||
+SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct 2>/dev/null) ||
     fail "The packages are built from clones of the source's git repository, and $source is not a git checkout"
-SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
 
 # build <name>: a clone in <work>/<name>, built in its build-deb/, the
 # packages copied to <work>/<name>.debs and the log kept in <work>/<name>.log.
 build() {
     local clone=$work/$1 log=$work/$1.log
-    git clone --quiet --shared --no-checkout "$source" "$clone"
-    git -C "$clone" checkout --quiet --detach "$(git -C "$source" rev-parse HEAD)"
-    if ! git -C "$source" diff --quiet HEAD; then
-        git -C "$source" diff --binary HEAD | git -C "$clone" apply --whitespace=nowarn
-    fi
-    git -C "$source" ls-files -z --others --exclude-standard |
-        tar -C "$source" --null --files-from=- -cf - | tar -C "$clone" -xf -
+    bash "$(dirname "${BASH_SOURCE[0]}")/../support/clone/clone-tree.sh" "$source" "$clone"
     echo "Building the packages in $clone at $(date -u '+%H:%M:%S')"
     if ! (cmake -S "$clone" -B "$clone/build-deb" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
                 -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF &&
