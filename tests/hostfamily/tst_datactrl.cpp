@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void failedQueryNamesTheCause();
     void unopenableDatabaseNamesTheCause_data();
     void unopenableDatabaseNamesTheCause();
+    void missingSqliteFileIsNeverMade_data();
+    void missingSqliteFileIsNeverMade();
     void eachServiceHasItsOwnConnection_data();
     void eachServiceHasItsOwnConnection();
     void settingsReachTheServerAsWritten_data();
@@ -348,10 +351,6 @@ void TestDataCtrl::unopenableDatabaseNamesTheCause_data()
     QTest::addColumn<QString>("opening");
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("sqlite: missing folder")
-        << QByteArray("[Database]\nDriver=QSQLITE\nName=/nonexistent/varn/sample.sqlite\n") << QByteArray()
-        << QStringLiteral("Could not open the database \"/nonexistent/varn/sample.sqlite\" (QSQLITE): ")
-        << QStringLiteral("unable to open database file");
     QTest::newRow("driver not installed") << QByteArray("[Database]\nDriver=QNOSUCHDRIVER\nName=his\n") << QByteArray()
                                           << QStringLiteral("Could not open the database \"his\" (QNOSUCHDRIVER): ")
                                           << QStringLiteral("Driver not loaded");
@@ -408,6 +407,44 @@ void TestDataCtrl::unopenableDatabaseNamesTheCause()
     QVERIFY2(!message.contains(QLatin1String("\n")), qPrintable(message));
     QVERIFY(!message.contains(QLatin1String("not-the-password")));
     QVERIFY(serverPassword().isEmpty() || !message.contains(serverPassword()));
+}
+
+// A mistyped name, or a sample database not seeded yet, fails naming the
+// file, and SQLite makes neither the file nor its folder.
+void TestDataCtrl::missingSqliteFileIsNeverMade_data()
+{
+    QTest::addColumn<QString>("file"); // in the temporary folder
+    QTest::addColumn<bool>("named"); // in the settings, else the default place
+    QTest::addColumn<QString>("cause");
+
+    const QString missing = QStringLiteral("the file does not exist");
+    QTest::newRow("a named file, its folder there") << QStringLiteral("hospital.sqlite") << true << missing;
+    QTest::newRow("a named file in a missing folder") << QStringLiteral("mistyped/hospital.sqlite") << true << missing;
+    QTest::newRow("the sample database not seeded yet")
+        << QStringLiteral("data/varn/sample.sqlite") << false
+        << QStringLiteral("the file does not exist (the sample database is made there by varn-host on its first start, or "
+                          "by varn-host --seed-database)");
+}
+
+void TestDataCtrl::missingSqliteFileIsNeverMade()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, named);
+    QFETCH(QString, cause);
+    const QString path = m_dir.filePath(file);
+    const QString data = QFileInfo(path).absolutePath();
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toUtf8());
+    useDatabase(named ? "[Database]\nName=" + path.toUtf8() + "\n" : QByteArray("[Database]\n"));
+    auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
+
+    const QString message = ServiceModule::failureOf([&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
+
+    qputenv("XDG_DATA_HOME", savedData);
+    QCOMPARE(message, QStringLiteral("Could not open the database \"%1\" (QSQLITE): %2").arg(path, cause));
+    QVERIFY(!QFileInfo::exists(path));
+    if (file.contains(u'/'))
+        QVERIFY(!QFileInfo::exists(data));
 }
 
 void TestDataCtrl::eachServiceHasItsOwnConnection_data()

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void missingFileGivesDefaults();
     void defaultPathsFollowXdgFolders();
     void environmentNamesTheFile();
+    void fileFoundAsQStandardPathsLocatesIt_data();
+    void fileFoundAsQStandardPathsLocatesIt();
     void readsEveryKey();
     void emptyNumbersAreNotSet();
     void valuesReadAsWritten_data();
@@ -43,12 +45,15 @@ void TestHostSettings::init()
     QVERIFY(m_dir->isValid());
     qputenv("XDG_CONFIG_HOME", m_dir->filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", m_dir->filePath(QStringLiteral("data")).toUtf8());
+    // Two system-wide folders of the test's own, never the machine's.
+    qputenv("XDG_CONFIG_DIRS", (m_dir->filePath(QStringLiteral("site")) + u':' + m_dir->filePath(QStringLiteral("vendor"))).toUtf8());
     qunsetenv("VARN_HOST_CONFIG");
 }
 
 void TestHostSettings::cleanup()
 {
     qunsetenv("VARN_HOST_CONFIG");
+    qunsetenv("XDG_CONFIG_DIRS");
 }
 
 void TestHostSettings::writeConfig(const QByteArray &content) const
@@ -65,8 +70,10 @@ void TestHostSettings::missingFileGivesDefaults()
     const HostSettings settings;
 
     QCOMPARE(settings.configPath(), m_dir->filePath(QStringLiteral("config/varn/varn-host.conf")));
+    QVERIFY(!settings.configFound());
     QCOMPARE(settings.databaseDriver(), QStringLiteral("QSQLITE"));
     QCOMPARE(settings.databaseName(), m_dir->filePath(QStringLiteral("data/varn/sample.sqlite")));
+    QVERIFY(settings.usesSampleDatabase());
     QCOMPARE(settings.databaseHost(), QString());
     QCOMPARE(settings.databasePort(), QString());
     QCOMPARE(settings.databaseUser(), QString());
@@ -97,6 +104,52 @@ void TestHostSettings::environmentNamesTheFile()
     QCOMPARE(settings.databaseDriver(), QStringLiteral("QSQLITE"));
 }
 
+// The user's folder, then each system-wide one in turn; the first file
+// found is read, alone; VARN_HOST_CONFIG wins over all of them.
+void TestHostSettings::fileFoundAsQStandardPathsLocatesIt_data()
+{
+    QTest::addColumn<QStringList>("folders"); // configuration folders that hold varn/varn-host.conf
+    QTest::addColumn<bool>("environment"); // VARN_HOST_CONFIG names host.conf
+    QTest::addColumn<QString>("read"); // the file read, in the temporary folder
+
+    const QString user = QStringLiteral("config");
+    const QString site = QStringLiteral("site");
+    const QString vendor = QStringLiteral("vendor");
+    QTest::newRow("the first system-wide folder") << QStringList{site} << false << QStringLiteral("site/varn/varn-host.conf");
+    QTest::newRow("the second system-wide folder") << QStringList{vendor} << false << QStringLiteral("vendor/varn/varn-host.conf");
+    QTest::newRow("the first of two system-wide files")
+        << QStringList{site, vendor} << false << QStringLiteral("site/varn/varn-host.conf");
+    QTest::newRow("the user's file over the system-wide ones")
+        << QStringList{user, site, vendor} << false << QStringLiteral("config/varn/varn-host.conf");
+    QTest::newRow("VARN_HOST_CONFIG over every folder") << QStringList{user, site} << true << QStringLiteral("host.conf");
+}
+
+void TestHostSettings::fileFoundAsQStandardPathsLocatesIt()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(bool, environment);
+    QFETCH(QString, read);
+    // Each file names its own folder as its settings store.
+    for (const QString &folder : folders) {
+        QVERIFY(QDir(m_dir->path()).mkpath(folder + QStringLiteral("/varn")));
+        QFile file(m_dir->filePath(folder + QStringLiteral("/varn/varn-host.conf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Common]\nIniFile=" + folder.toUtf8() + "\n");
+    }
+    if (environment)
+        writeConfig("[Common]\nIniFile=host.conf\n");
+
+    const HostSettings settings;
+
+    QCOMPARE(settings.configPath(), m_dir->filePath(read));
+    QVERIFY(settings.configFound());
+    QCOMPARE(settings.iniFilePath(), read.section(u'/', 0, 0));
+    const QStringList searched{m_dir->filePath(QStringLiteral("config/varn/varn-host.conf")),
+                               m_dir->filePath(QStringLiteral("site/varn/varn-host.conf")),
+                               m_dir->filePath(QStringLiteral("vendor/varn/varn-host.conf"))};
+    QCOMPARE(HostSettings::searchedConfigPaths(), searched);
+}
+
 void TestHostSettings::readsEveryKey()
 {
     writeConfig("[Database]\n"
@@ -115,6 +168,7 @@ void TestHostSettings::readsEveryKey()
 
     QCOMPARE(settings.databaseDriver(), QStringLiteral("QPSQL"));
     QCOMPARE(settings.databaseName(), QStringLiteral("/var/lib/医院/his.db"));
+    QVERIFY(!settings.usesSampleDatabase());
     QCOMPARE(settings.databaseHost(), QStringLiteral("db.hospital.example"));
     QCOMPARE(settings.databasePort(), QStringLiteral("5433"));
     QCOMPARE(settings.databaseUser(), QStringLiteral("varn"));

@@ -6,6 +6,7 @@
 #include "SampleDatabase.h"
 #include "SqlScript.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -25,15 +26,19 @@ private Q_SLOTS:
     void splitsStatements();
     void seedsMissingFileAndFolder();
     void leavesExistingFileAlone();
+    void neverMakesUpANamedDatabase_data();
+    void neverMakesUpANamedDatabase();
     void leavesOtherDriversAlone();
     void seedFailureRollsBack();
     void seedMakesFileAndFolder();
+    void seedLeavesASeededDatabase();
     void seedFailureNamesTheDatabase_data();
     void seedFailureNamesTheDatabase();
 
 private:
     HostSettings settingsFor(const QByteArray &databaseSection) const;
     int rowCount(const QString &path, const QString &table) const;
+    static void execute(const QString &path, const QString &sql);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -42,6 +47,8 @@ void TestSampleDatabase::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    // The sample database's default place.
+    qputenv("XDG_DATA_HOME", m_dir->filePath(QStringLiteral("data")).toUtf8());
 }
 
 HostSettings TestSampleDatabase::settingsFor(const QByteArray &databaseSection) const
@@ -65,6 +72,17 @@ int TestSampleDatabase::rowCount(const QString &path, const QString &table) cons
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
     return count;
+}
+
+void TestSampleDatabase::execute(const QString &path, const QString &sql)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(sql));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit"));
 }
 
 void TestSampleDatabase::splitsStatements_data()
@@ -101,9 +119,8 @@ void TestSampleDatabase::splitsStatements()
 void TestSampleDatabase::seedsMissingFileAndFolder()
 {
     const QString path = m_dir->filePath(QStringLiteral("data/varn/sample.sqlite"));
-    const HostSettings settings = settingsFor("Name=" + path.toUtf8() + "\n");
 
-    QVERIFY(SampleDatabase::seedIfMissing(settings));
+    QVERIFY(SampleDatabase::seedIfMissing(settingsFor(QByteArray())));
 
     QVERIFY(rowCount(path, QStringLiteral("Lis_InstOrder")) > 10);
     QVERIFY(rowCount(path, QStringLiteral("Ris_OrderToItem")) > 500);
@@ -111,29 +128,41 @@ void TestSampleDatabase::seedsMissingFileAndFolder()
 
 void TestSampleDatabase::leavesExistingFileAlone()
 {
-    const QString path = m_dir->filePath(QStringLiteral("sample.sqlite"));
-    const HostSettings settings = settingsFor("Name=" + path.toUtf8() + "\n");
+    const QString path = m_dir->filePath(QStringLiteral("data/varn/sample.sqlite"));
+    const HostSettings settings = settingsFor(QByteArray());
     QVERIFY(SampleDatabase::seedIfMissing(settings));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("delete from Ris_OrderToItem")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+    execute(path, QStringLiteral("delete from Ris_OrderToItem"));
 
     QVERIFY(!SampleDatabase::seedIfMissing(settings));
 
     QCOMPARE(rowCount(path, QStringLiteral("Ris_OrderToItem")), 0);
 }
 
+// A database the settings name is the hospital's: a first start never makes
+// one up, however its name is spelt.
+void TestSampleDatabase::neverMakesUpANamedDatabase_data()
+{
+    QTest::addColumn<QString>("file"); // in the temporary folder
+    QTest::newRow("folder there") << QStringLiteral("hospitl.sqlite");
+    QTest::newRow("folder missing") << QStringLiteral("hospitl/varn.sqlite");
+    QTest::newRow("the sample's own place, named") << QStringLiteral("data/varn/sample.sqlite");
+}
+
+void TestSampleDatabase::neverMakesUpANamedDatabase()
+{
+    QFETCH(QString, file);
+    const QString path = m_dir->filePath(file);
+
+    QVERIFY(!SampleDatabase::seedIfMissing(settingsFor("Name=" + path.toUtf8() + "\n")));
+
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("host.conf")});
+}
+
 void TestSampleDatabase::leavesOtherDriversAlone()
 {
-    const QString path = m_dir->filePath(QStringLiteral("sample.sqlite"));
+    QVERIFY(!SampleDatabase::seedIfMissing(settingsFor("Driver=QPSQL\n")));
 
-    QVERIFY(!SampleDatabase::seedIfMissing(settingsFor("Driver=QPSQL\nName=" + path.toUtf8() + "\n")));
-
-    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("data/varn/sample.sqlite"))));
 }
 
 void TestSampleDatabase::seedFailureRollsBack()
@@ -167,9 +196,22 @@ void TestSampleDatabase::seedMakesFileAndFolder()
 {
     const QString path = m_dir->filePath(QStringLiteral("new/user/varn/sample.sqlite"));
 
-    QVERIFY_THROWS_NO_EXCEPTION(SampleDatabase::seed(settingsFor("Name=" + path.toUtf8() + "\n")));
+    QVERIFY(SampleDatabase::seed(settingsFor("Name=" + path.toUtf8() + "\n")));
 
     QVERIFY(rowCount(path, QStringLiteral("Ris_OrderToItem")) > 500);
+}
+
+// Seeding again is no failure: the tables are there, and stay as they are.
+void TestSampleDatabase::seedLeavesASeededDatabase()
+{
+    const QString path = m_dir->filePath(QStringLiteral("seeded.sqlite"));
+    const HostSettings settings = settingsFor("Name=" + path.toUtf8() + "\n");
+    QVERIFY(SampleDatabase::seed(settings));
+    execute(path, QStringLiteral("delete from Ris_OrderToItem"));
+
+    QVERIFY(!SampleDatabase::seed(settings));
+
+    QCOMPARE(rowCount(path, QStringLiteral("Ris_OrderToItem")), 0);
 }
 
 void TestSampleDatabase::seedFailureNamesTheDatabase_data()
@@ -180,8 +222,8 @@ void TestSampleDatabase::seedFailureNamesTheDatabase_data()
 
     QTest::newRow("folder under a plain file") << QStringLiteral("plain/varn/sample.sqlite")
                                                << QStringLiteral("Could not create the folder $FOLDER for the database \"$DB\": ") << false;
-    QTest::newRow("tables there already") << QStringLiteral("seeded.sqlite")
-                                          << QStringLiteral("Could not seed the sample database \"$DB\": ") << true;
+    QTest::newRow("one sample table there already") << QStringLiteral("half.sqlite")
+                                                    << QStringLiteral("Could not seed the sample database \"$DB\": ") << true;
 }
 
 void TestSampleDatabase::seedFailureNamesTheDatabase()
@@ -194,8 +236,10 @@ void TestSampleDatabase::seedFailureNamesTheDatabase()
     plain.close();
     const QString path = m_dir->filePath(file);
     const HostSettings settings = settingsFor("Name=" + path.toUtf8() + "\n");
-    if (existed)
-        QVERIFY(SampleDatabase::seedIfMissing(settings));
+    if (existed) {
+        QVERIFY(SampleDatabase::seed(settings));
+        execute(path, QStringLiteral("drop table Lis_InstOrder"));
+    }
 
     try {
         SampleDatabase::seed(settings);

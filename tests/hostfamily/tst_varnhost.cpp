@@ -201,8 +201,7 @@ void TestVarnHost::failingSeedOnAnXServerExitsAtOnce_data()
     QTest::addColumn<QString>("database"); // in the temporary folder
     QTest::addColumn<QString>("reason"); // what stderr says after "varn-host: ", $DB the database
 
-    QTest::newRow("tables there already") << QStringLiteral("data/varn/sample.sqlite")
-                                          << QStringLiteral("Could not seed the sample database \"$DB\": ");
+    QTest::newRow("not a database") << QStringLiteral("plain") << QStringLiteral("Could not seed the sample database \"$DB\": ");
     QTest::newRow("folder under a plain file") << QStringLiteral("plain/varn/sample.sqlite")
                                                << QStringLiteral("Could not create the folder ");
 }
@@ -216,9 +215,8 @@ void TestVarnHost::failingSeedOnAnXServerExitsAtOnce()
                          TestDatabase::writeHostConfig(m_dir->path(), "[Database]\nName=" + path.toUtf8() + "\n"));
     QFile plain(m_dir->filePath(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("Not an SQLite database, nor empty.\n");
     plain.close();
-    if (reason.contains(QLatin1String("$DB")))
-        QCOMPARE(run({QStringLiteral("--seed-database")}), 0);
     const XServer server;
     if (server.display().isEmpty())
         QSKIP("no X server could be started (Xvfb, package xvfb)");
@@ -314,15 +312,13 @@ int TestVarnHost::itemRows(const HostSettings &settings)
 void TestVarnHost::seedsTheConfiguredDatabase_data()
 {
     QTest::addColumn<QString>("backend");
-    QTest::addColumn<QString>("exists");
-    QTest::newRow("sqlite") << QStringLiteral("sqlite") << QStringLiteral("table Lis_InstOrder already exists");
-    QTest::newRow("postgresql") << QStringLiteral("postgresql") << QStringLiteral("relation \"lis_instorder\" already exists");
+    QTest::newRow("sqlite") << QStringLiteral("sqlite");
+    QTest::newRow("postgresql") << QStringLiteral("postgresql");
 }
 
 void TestVarnHost::seedsTheConfiguredDatabase()
 {
     QFETCH(QString, backend);
-    QFETCH(QString, exists);
     const TestDatabase database(backend, QStringLiteral("varn_seeded"), m_dir->path());
     QVERIFY_THROWS_NO_EXCEPTION(database.createEmpty());
     const HostSettings settings = database.settings();
@@ -332,9 +328,11 @@ void TestVarnHost::seedsTheConfiguredDatabase()
     QVERIFY2(m_stdout.contains(QStringLiteral("Seeded the sample database ") + settings.databaseName()), qPrintable(m_stdout));
     QCOMPARE(itemRows(settings), 561);
 
-    // A second seeding changes nothing and says why.
-    QCOMPARE(run({QStringLiteral("--seed-database")}), 1);
-    QVERIFY2(m_stderr.contains(exists), qPrintable(m_stderr));
+    // A second seeding changes nothing, and says so.
+    QCOMPARE(run({QStringLiteral("--seed-database")}), 0);
+    QCOMPARE(m_stdout, QStringLiteral("The database %1 has the sample tables already; it was left as it is\n")
+                           .arg(settings.databaseName()));
+    QCOMPARE(m_stderr, QString());
     QCOMPARE(itemRows(settings), 561);
 }
 

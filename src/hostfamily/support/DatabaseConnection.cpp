@@ -9,6 +9,7 @@
 #include "HostSettings.h"
 #include "LoadedLibpq.h"
 
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
@@ -22,6 +23,7 @@ namespace varn::hostfamily {
 namespace {
 
 const QString postgresDriver = QStringLiteral("QPSQL");
+const QString sqliteDriver = QStringLiteral("QSQLITE");
 
 // What libpq is given unless the settings, the environment or a service file
 // say otherwise. connect_timeout: long enough for a server across a busy
@@ -142,6 +144,17 @@ public:
         return QStringLiteral("\"%1\" (%2)").arg(settings.databaseName(), parts.join(QStringLiteral(", ")));
     }
 
+    // SQLite would make a missing file an empty database, and a mistyped
+    // name a database of its own.
+    QString missingFileReason() const
+    {
+        QString reason = QStringLiteral("the file does not exist");
+        if (settings.usesSampleDatabase())
+            reason += QStringLiteral(" (the sample database is made there by varn-host on its first start, or by "
+                                     "varn-host --seed-database)");
+        return reason;
+    }
+
     HostSettings settings;
     QString name;
     bool refused = false;
@@ -176,6 +189,8 @@ QSqlDatabase DatabaseConnection::database()
         db.setConnectOptions(d->settings.databaseConnectOptions());
     }
     d->refused = false;
+    if (d->settings.databaseDriver() == sqliteDriver && !QFileInfo::exists(d->settings.databaseName()))
+        throw HostFamilyError(QStringLiteral("Could not open the database %1: %2").arg(d->description(), d->missingFileReason()));
     if (db.open())
         return db;
     const QSqlError error = db.lastError();

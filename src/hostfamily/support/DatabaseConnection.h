@@ -33,7 +33,8 @@ public:
     // The open connection. A database that cannot be opened throws HostFamilyError
     // naming the database, where it was looked for and the driver's message
     // (for a list of servers, libpq's reason for each of the first three and
-    // how many more failed; the log has them all). For QPSQL, unless the
+    // how many more failed; the log has them all). An SQLite file that does
+    // not exist is such a database: it is never created here. For QPSQL, unless the
     // options or a service (service=, PGSERVICE) say otherwise, libpq gives
     // up on a server after connect_timeout seconds (5, or
     // PGCONNECT_TIMEOUT), on a connection whose data goes unacknowledged for

@@ -19,6 +19,7 @@ namespace varn::hostfamily {
 namespace {
 
 const QString postgresDriver = QStringLiteral("QPSQL");
+const QString configFileName = QStringLiteral("varn/varn-host.conf");
 
 QString varnLocation(QStandardPaths::StandardLocation location, const QString &fileName)
 {
@@ -73,7 +74,8 @@ public:
     void read()
     {
         QFile file(configPath);
-        if (!file.exists())
+        found = file.exists();
+        if (!found)
             return;
         if (!file.open(QIODevice::ReadOnly)) {
             fileProblem = QStringLiteral("Could not read the host settings file \"%1\": %2").arg(configPath, file.errorString());
@@ -118,6 +120,14 @@ public:
     [[noreturn]] void fail(const QString &key, const QString &problem) const
     {
         raise(QStringLiteral("The host setting %1 in \"%2\" %3").arg(key, configPath, problem));
+    }
+
+    // Whether the file gives the key at all, whatever its value.
+    bool given(const QString &key) const
+    {
+        if (!fileProblem.isEmpty())
+            raise(fileProblem);
+        return settings.contains(key);
     }
 
     // The value as written, or fallback when the key is not given.
@@ -196,6 +206,7 @@ public:
     }
 
     QString configPath;
+    bool found = false;
     QString fileProblem;
     QHash<QString, Setting> settings;
 };
@@ -228,12 +239,26 @@ HostSettings::~HostSettings() = default;
 
 QString HostSettings::defaultConfigPath()
 {
-    return varnLocation(QStandardPaths::GenericConfigLocation, QStringLiteral("varn-host.conf"));
+    const QString found = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, configFileName);
+    return found.isEmpty() ? varnLocation(QStandardPaths::GenericConfigLocation, QStringLiteral("varn-host.conf")) : found;
+}
+
+QStringList HostSettings::searchedConfigPaths()
+{
+    QStringList paths;
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        paths.append(folder + u'/' + configFileName);
+    return paths;
 }
 
 QString HostSettings::configPath() const
 {
     return d->configPath;
+}
+
+bool HostSettings::configFound() const
+{
+    return d->found;
 }
 
 QString HostSettings::databaseDriver() const
@@ -244,6 +269,11 @@ QString HostSettings::databaseDriver() const
 QString HostSettings::databaseName() const
 {
     return d->text(QStringLiteral("Database/Name"), varnLocation(QStandardPaths::GenericDataLocation, QStringLiteral("sample.sqlite")));
+}
+
+bool HostSettings::usesSampleDatabase() const
+{
+    return !d->given(QStringLiteral("Database/Name"));
 }
 
 QString HostSettings::databaseHost() const

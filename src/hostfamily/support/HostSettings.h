@@ -5,6 +5,7 @@
 #define VARN_HOSTFAMILY_HOSTSETTINGS_H
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -40,11 +41,25 @@ public:
     HostSettings &operator=(const HostSettings &other);
     ~HostSettings();
 
+    // The first of searchedConfigPaths() that exists, as QStandardPaths
+    // locates a file: the user's own, then the system-wide ones. When none
+    // does, the user's own, which need not exist.
     static QString defaultConfigPath();
+    // varn/varn-host.conf in each configuration folder, in the order they are
+    // looked in: $XDG_CONFIG_HOME (~/.config), then each of $XDG_CONFIG_DIRS
+    // (/etc/xdg when it is not set).
+    static QStringList searchedConfigPaths();
 
     QString configPath() const;
+    // Whether the file existed when it was read; without it every key has
+    // its default.
+    bool configFound() const;
     QString databaseDriver() const;
     QString databaseName() const;
+    // Whether no Database/Name is given, so that databaseName() is the sample
+    // database's place in the user's data folder, the one database the host
+    // family ever creates by itself.
+    bool usesSampleDatabase() const;
     // A host name, an address or a socket folder; for QPSQL also libpq's
     // comma-separated list of them, the servers tried in turn.
     QString databaseHost() const;

@@ -40,8 +40,9 @@ bool isSqlite(const HostSettings &settings)
     return settings.databaseDriver() == QLatin1String("QSQLITE");
 }
 
-// SQLite makes the file but not its folder.
-void createFolderOf(const QString &path)
+// A new SQLite database: its folder and an empty file, which SQLite takes for
+// an empty database (a connection never makes one).
+void createFile(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     std::error_code error;
@@ -50,28 +51,41 @@ void createFolderOf(const QString &path)
         throw HostFamilyError(QStringLiteral("Could not create the folder %1 for the database \"%2\": %3")
                                   .arg(folder, path, QString::fromLocal8Bit(error.message())));
     }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw HostFamilyError(QStringLiteral("Could not create the database \"%1\": %2").arg(path, file.errorString()));
+}
+
+// Both tables of the sample, whatever case the database folds their names to.
+bool hasSampleTables(const QSqlDatabase &db)
+{
+    const QStringList tables = db.tables();
+    const auto has = [&tables](const QString &name) { return tables.contains(name, Qt::CaseInsensitive); };
+    return has(QStringLiteral("Lis_InstOrder")) && has(QStringLiteral("Ris_OrderToItem"));
 }
 
 } // namespace
 
 bool SampleDatabase::seedIfMissing(const HostSettings &settings)
 {
-    if (!isSqlite(settings) || QFileInfo::exists(settings.databaseName()))
+    if (!settings.usesSampleDatabase() || !isSqlite(settings) || QFileInfo::exists(settings.databaseName()))
         return false;
-    seed(settings);
-    return true;
+    return seed(settings);
 }
 
-void SampleDatabase::seed(const HostSettings &settings)
+bool SampleDatabase::seed(const HostSettings &settings)
 {
     const QString path = settings.databaseName();
     const bool newFile = isSqlite(settings) && !QFileInfo::exists(path);
     if (newFile)
-        createFolderOf(path);
+        createFile(path);
     try {
         DatabaseConnection connection(settings);
         QSqlDatabase db = connection.database();
+        if (hasSampleTables(db))
+            return false;
         seed(db);
+        return true;
     } catch (...) {
         if (newFile)
             QFile::remove(path);

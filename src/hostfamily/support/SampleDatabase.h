@@ -17,17 +17,20 @@ class HostSettings;
 class SampleDatabase
 {
 public:
-    // For an SQLite database whose file does not exist yet: seeds it as
-    // seed() does. Returns whether it seeded; other drivers and existing
-    // files are left alone.
+    // Seeds the sample database on a host's first start: only where the
+    // settings name no database (HostSettings::usesSampleDatabase()), the
+    // driver is SQLite and the file does not exist yet, as seed() does. A
+    // database the settings name is never made up, however it is spelt.
+    // Returns whether it seeded.
     static bool seedIfMissing(const HostSettings &settings);
 
     // Seeds the database the settings name, whatever its driver; for a
-    // server the database must exist and must not hold the tables yet. An
-    // SQLite file that does not exist yet is made with its folder, and
-    // removed again when seeding fails. Failures throw HostFamilyError
-    // naming the database.
-    static void seed(const HostSettings &settings);
+    // server the database must exist. An SQLite file that does not exist yet
+    // is made with its folder, and removed again when seeding fails. A
+    // database that has both sample tables already is left as it is, and
+    // seed() returns false; otherwise it seeds and returns true. Failures
+    // throw HostFamilyError naming the database.
+    static bool seed(const HostSettings &settings);
 
     // Creates the tables and fills them, all in one transaction. A failing
     // statement rolls everything back and throws HostFamilyError naming the

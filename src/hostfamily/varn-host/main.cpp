@@ -50,8 +50,11 @@ int seedDatabase()
 {
     try {
         const HostSettings settings;
-        SampleDatabase::seed(settings);
-        std::printf("Seeded the sample database %s\n", qUtf8Printable(settings.databaseName()));
+        if (SampleDatabase::seed(settings))
+            std::printf("Seeded the sample database %s\n", qUtf8Printable(settings.databaseName()));
+        else
+            std::printf("The database %s has the sample tables already; it was left as it is\n",
+                        qUtf8Printable(settings.databaseName()));
         return 0;
     } catch (const std::exception &e) {
         printFailure(e);

@@ -33,6 +33,10 @@ public:
             const QString path = folder.filePath(name + QStringLiteral(".sqlite"));
             if (QFile::exists(path) && !QFile::remove(path))
                 throw HostFamilyError(QStringLiteral("Could not remove the old test database %1").arg(path));
+            // An empty file is an empty SQLite database; a connection makes none.
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                throw HostFamilyError(QStringLiteral("Could not make the test database %1: %2").arg(path, file.errorString()));
             return;
         }
         DatabaseConnection maintenance(server->maintenanceSettings());
