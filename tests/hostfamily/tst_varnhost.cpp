@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSqlQuery>
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 using namespace varn::hostfamily;
 
@@ -80,10 +83,24 @@ private Q_SLOTS:
     void screenshotShowsPicker();
     void seedsTheConfiguredDatabase_data();
     void seedsTheConfiguredDatabase();
+    void mistypedDatabaseIsNeverMadeUp();
+    void unknownOptionExitsWithUsage_data();
+    void unknownOptionExitsWithUsage();
+    void checkPassesOnAGoodSetup();
+    void checkNamesTheFailingStep_data();
+    void checkNamesTheFailingStep();
+    void checkFindsTheSettingsAsQStandardPaths_data();
+    void checkFindsTheSettingsAsQStandardPaths();
+    void checkReadsSystemWideSettingsFromEtcXdg_data();
+    void checkReadsSystemWideSettingsFromEtcXdg();
 
 private:
     int run(const QStringList &arguments);
+    int run(const QString &program, const QStringList &arguments);
     static QStringList offscreen(const QStringList &arguments);
+    QString writeFile(const QString &name, const QByteArray &content) const;
+    QString pluginAlone() const;
+    QStringList checkLines() const;
     static int itemRows(const HostSettings &settings);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -100,6 +117,8 @@ void TestVarnHost::init()
     m_environment.insert(QStringLiteral("HOME"), m_dir->filePath(QStringLiteral("home")));
     m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
     m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir->filePath(QStringLiteral("data")));
+    // The machine's own system-wide settings are never read.
+    m_environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_dir->filePath(QStringLiteral("xdg")));
     for (const char *variable : {"VARN_HOST_CONFIG", "VARN_SERVICE_PATH", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         m_environment.remove(QString::fromLatin1(variable));
 }
@@ -108,9 +127,14 @@ void TestVarnHost::init()
 // message box for instance, and is killed.
 int TestVarnHost::run(const QStringList &arguments)
 {
+    return run(QStringLiteral(VARN_HOST_EXECUTABLE), arguments);
+}
+
+int TestVarnHost::run(const QString &program, const QStringList &arguments)
+{
     QProcess process;
     process.setProcessEnvironment(m_environment);
-    process.start(QStringLiteral(VARN_HOST_EXECUTABLE), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
@@ -334,6 +358,248 @@ void TestVarnHost::seedsTheConfiguredDatabase()
                            .arg(settings.databaseName()));
     QCOMPARE(m_stderr, QString());
     QCOMPARE(itemRows(settings), 561);
+}
+
+QString TestVarnHost::writeFile(const QString &name, const QByteArray &content) const
+{
+    const QString path = m_dir->filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return path;
+}
+
+// A copy of the picker in a folder of its own, with no provider beside it.
+QString TestVarnHost::pluginAlone() const
+{
+    const QString plugin = m_dir->filePath(QStringLiteral("alone/libcom_Tolvane_Exam.so"));
+    QDir().mkpath(QFileInfo(plugin).absolutePath());
+    QFile::copy(QStringLiteral(VARN_PICKER_LIBRARY), plugin);
+    return plugin;
+}
+
+QStringList TestVarnHost::checkLines() const
+{
+    return m_stdout.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Host settings that name a file that is not there: the host starts, the
+// pick fails naming the file, and neither the file nor its folder is made.
+void TestVarnHost::mistypedDatabaseIsNeverMadeUp()
+{
+    const QString database = m_dir->filePath(QStringLiteral("hospitl/his.sqlite"));
+    m_environment.insert(QStringLiteral("VARN_HOST_CONFIG"),
+                         writeFile(QStringLiteral("host.conf"), "[Database]\nName=" + database.toUtf8() + "\n"));
+    const QString file = m_dir->filePath(QStringLiteral("host.png"));
+
+    QCOMPARE(run(offscreen({QStringLiteral("--plugin"), QStringLiteral(VARN_PICKER_LIBRARY), QStringLiteral("--screenshot"), file})), 0);
+
+    const QString cause = QStringLiteral("Could not open the database \"%1\" (QSQLITE): the file does not exist").arg(database);
+    QVERIFY2(m_stderr.contains(cause), qPrintable(m_stderr));
+    QVERIFY2(!m_stdout.contains(QLatin1String("Seeded")), qPrintable(m_stdout));
+    QVERIFY(!QFileInfo::exists(database));
+    QVERIFY(!QFileInfo::exists(QFileInfo(database).absolutePath()));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("data/varn/sample.sqlite"))));
+}
+
+void TestVarnHost::unknownOptionExitsWithUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QString>("message");
+
+    const QString unknown = QStringLiteral("varn-host: Unknown option 'chek'.\n");
+    QTest::newRow("no display") << QStringList{QStringLiteral("--chek")} << false << unknown;
+    QTest::newRow("an X display") << QStringList{QStringLiteral("--chek")} << true << unknown;
+    QTest::newRow("beside --check") << QStringList{QStringLiteral("--check"), QStringLiteral("--chek")} << false << unknown;
+    QTest::newRow("a value missing") << QStringList{QStringLiteral("--inst")} << false
+                                     << QStringLiteral("varn-host: Missing value after '--inst'.\n");
+    QTest::newRow("a positional argument") << QStringList{QStringLiteral("check")} << false
+                                           << QStringLiteral("varn-host: unexpected argument \"check\"\n");
+    QTest::newRow("a display mode out of range") << QStringList{QStringLiteral("--mode"), QStringLiteral("3")} << false
+                                                 << QStringLiteral("varn-host: --mode takes 0, 1 or 2, not \"3\"\n");
+}
+
+void TestVarnHost::unknownOptionExitsWithUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(QString, message);
+    const XServer server;
+    if (display) {
+        if (server.display().isEmpty())
+            QSKIP("no X server could be started (Xvfb, package xvfb)");
+        m_environment.insert(QStringLiteral("DISPLAY"), server.display());
+    }
+
+    QCOMPARE(run(arguments), 2);
+
+    QVERIFY2(m_stderr.startsWith(message + QStringLiteral("\nUsage: varn-host [options]\n")), qPrintable(m_stderr));
+    QVERIFY2(m_stderr.contains(QLatin1String("--check")), qPrintable(m_stderr));
+    QCOMPARE(m_stdout, QString());
+}
+
+void TestVarnHost::checkPassesOnAGoodSetup()
+{
+    QCOMPARE(run({QStringLiteral("--seed-database")}), 0);
+    const QString store = m_dir->filePath(QStringLiteral("config/varn/varn.ini"));
+
+    QCOMPARE(run({QStringLiteral("--check"), QStringLiteral("--inst"), QStringLiteral("6")}), 0);
+
+    const QString services = QFileInfo(QStringLiteral(VARN_SERVICES_MODULE)).absoluteFilePath();
+    const QStringList expected{
+        QStringLiteral("ok    host settings: none found (looked for %1, %2), the defaults")
+            .arg(m_dir->filePath(QStringLiteral("config/varn/varn-host.conf")), m_dir->filePath(QStringLiteral("xdg/varn/varn-host.conf"))),
+        QStringLiteral("ok    picker library: loaded %1").arg(QFileInfo(QStringLiteral(VARN_PICKER_LIBRARY)).absoluteFilePath()),
+        QStringLiteral("ok    service provider: loaded %1, which serves Varn.BaseInfo, Varn.Common, Varn.DataCtrl, Varn.Settings")
+            .arg(services),
+        QStringLiteral("ok    service Varn.BaseInfo: created"),
+        QStringLiteral("ok    service Varn.Common: created"),
+        QStringLiteral("ok    service Varn.DataCtrl: created"),
+        QStringLiteral("ok    service Varn.Settings: created"),
+        QStringLiteral("ok    database: opened \"%1\" (QSQLITE)").arg(m_dir->filePath(QStringLiteral("data/varn/sample.sqlite"))),
+        QStringLiteral("ok    query for instrument 6: 241 items"),
+    };
+    const QStringList lines = checkLines();
+    QCOMPARE(lines.mid(0, expected.size()), expected);
+    QVERIFY2(lines.value(expected.size()).startsWith(QLatin1String("ok    settings store: read, and wrote [varn-host] LastCheck=")),
+             qPrintable(m_stdout));
+    QCOMPARE(lines.mid(expected.size() + 1), QStringList{QStringLiteral("Every check passed.")});
+    QCOMPARE(m_stderr, QString());
+    QFile written(store);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("LastCheck="));
+}
+
+// Broken setups: each fails at its step, naming the cause, and exits 1.
+void TestVarnHost::checkNamesTheFailingStep_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // the host settings, $DIR the temporary folder
+    QTest::addColumn<bool>("alone"); // the picker copied without a provider beside it
+    QTest::addColumn<QString>("failure"); // the FAIL line, $DIR the temporary folder
+
+    QTest::newRow("a mistyped database name")
+        << QByteArray("[Database]\nName=$DIR/data/varn/sampel.sqlite\n") << false
+        << QStringLiteral("FAIL  database: Could not open the database \"$DIR/data/varn/sampel.sqlite\" (QSQLITE): the file "
+                          "does not exist");
+    QTest::newRow("no service provider")
+        << QByteArray() << true
+        << QStringLiteral("FAIL  service provider: no service provider offers Varn.BaseInfo (looked in no directory; skipped "
+                          "\"$DIR/alone/varn/services\": no such directory)");
+    QTest::newRow("a settings store that cannot be written")
+        << QByteArray("[Common]\nIniFile=$DIR/plain/varn.ini\n") << false << QStringLiteral("FAIL  settings store: ");
+    QTest::newRow("a host setting that cannot be used")
+        << QByteArray("[BaseInfo]\nDisplayStyle=blue\n") << false
+        << QStringLiteral("FAIL  host settings: The host setting BaseInfo/DisplayStyle in \"$DIR/host.conf\" is \"blue\", which "
+                          "is not a whole number");
+    QTest::newRow("a database without the tables")
+        << QByteArray("[Database]\nName=$DIR/empty.sqlite\n") << false
+        << QStringLiteral("FAIL  query for instrument 1: The query failed: no such table");
+}
+
+void TestVarnHost::checkNamesTheFailingStep()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, alone);
+    QFETCH(QString, failure);
+    QCOMPARE(run({QStringLiteral("--seed-database")}), 0);
+    writeFile(QStringLiteral("plain"), "a file, not a folder\n");
+    writeFile(QStringLiteral("empty.sqlite"), QByteArray());
+    const QString dir = m_dir->path();
+    m_environment.insert(QStringLiteral("VARN_HOST_CONFIG"),
+                         writeFile(QStringLiteral("host.conf"), QByteArray(settings).replace("$DIR", dir.toUtf8())));
+    QStringList arguments{QStringLiteral("--check")};
+    if (alone)
+        arguments << QStringLiteral("--plugin") << pluginAlone();
+
+    QCOMPARE(run(arguments), 1);
+
+    const QString expected = failure.replace(QLatin1String("$DIR"), dir);
+    const QStringList lines = checkLines();
+    QVERIFY2(!lines.isEmpty() && lines.constLast().startsWith(expected), qPrintable(m_stdout));
+    for (const QString &line : lines.mid(0, lines.size() - 1))
+        QVERIFY2(line.startsWith(QLatin1String("ok    ")), qPrintable(line));
+    const QString step = expected.mid(6, expected.indexOf(u':') - 6);
+    QCOMPARE(m_stderr, QStringLiteral("varn-host: the check failed at \"%1\"\n").arg(step));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("data/varn/sampel.sqlite"))));
+}
+
+// The user's file, then each folder of XDG_CONFIG_DIRS.
+void TestVarnHost::checkFindsTheSettingsAsQStandardPaths_data()
+{
+    QTest::addColumn<QStringList>("folders"); // configuration folders holding varn/varn-host.conf
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("a system-wide folder") << QStringList{QStringLiteral("site")} << QStringLiteral("site");
+    QTest::newRow("the first system-wide folder") << QStringList{QStringLiteral("site"), QStringLiteral("vendor")}
+                                                  << QStringLiteral("site");
+    QTest::newRow("the user's file over them")
+        << QStringList{QStringLiteral("config"), QStringLiteral("site"), QStringLiteral("vendor")} << QStringLiteral("config");
+}
+
+void TestVarnHost::checkFindsTheSettingsAsQStandardPaths()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, read);
+    m_environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_dir->filePath(QStringLiteral("site")) + u':'
+                                                                  + m_dir->filePath(QStringLiteral("vendor")));
+    // Each file names a database of its own folder's name.
+    for (const QString &folder : folders) {
+        writeFile(folder + QStringLiteral("/varn/varn-host.conf"),
+                  "[Database]\nName=" + m_dir->filePath(folder + QStringLiteral(".sqlite")).toUtf8() + "\n");
+    }
+
+    QCOMPARE(run({QStringLiteral("--check")}), 1);
+
+    QCOMPARE(checkLines().value(0),
+             QStringLiteral("ok    host settings: read %1").arg(m_dir->filePath(read + QStringLiteral("/varn/varn-host.conf"))));
+    QVERIFY2(m_stdout.contains(m_dir->filePath(read + QStringLiteral(".sqlite"))), qPrintable(m_stdout));
+}
+
+// XDG_CONFIG_DIRS unset: the system's own /etc/xdg, which the test covers
+// with a file system of its own in a mount namespace of its own, so that the
+// machine's /etc is never written.
+void TestVarnHost::checkReadsSystemWideSettingsFromEtcXdg_data()
+{
+    QTest::addColumn<bool>("userFile");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("/etc/xdg") << false << QStringLiteral("/etc/xdg/varn/varn-host.conf");
+    QTest::newRow("the user's file over /etc/xdg") << true << QStringLiteral("$DIR/config/varn/varn-host.conf");
+}
+
+void TestVarnHost::checkReadsSystemWideSettingsFromEtcXdg()
+{
+    QFETCH(bool, userFile);
+    QFETCH(QString, read);
+    if (geteuid() != 0)
+        QSKIP("only root can cover /etc/xdg with a file system of its own, in a mount namespace of its own");
+    if (!QFileInfo(QStringLiteral("/etc/xdg")).isDir())
+        QSKIP("this machine has no /etc/xdg to cover");
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        QSKIP("no unshare (package util-linux) to make a mount namespace with");
+    m_environment.remove(QStringLiteral("XDG_CONFIG_DIRS"));
+    const QString system = writeFile(QStringLiteral("system.conf"),
+                                      "[Database]\nName=" + m_dir->filePath(QStringLiteral("system.sqlite")).toUtf8() + "\n");
+    if (userFile)
+        writeFile(QStringLiteral("config/varn/varn-host.conf"),
+                  "[Database]\nName=" + m_dir->filePath(QStringLiteral("user.sqlite")).toUtf8() + "\n");
+    // The namespace's mounts are private to it (unshare's default) and go with it.
+    const QString script = QStringLiteral(
+        "mount -t tmpfs varn-test-xdg /etc/xdg && mkdir /etc/xdg/varn && cp \"$1\" /etc/xdg/varn/varn-host.conf && "
+        "exec \"$2\" --check");
+    const int status = run(unshare, {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                      QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), system,
+                                      QStringLiteral(VARN_HOST_EXECUTABLE)});
+    if (status != 1 && m_stderr.startsWith(QLatin1String("unshare: ")))
+        QSKIP(qPrintable(QStringLiteral("no mount namespace could be made here: ") + m_stderr.trimmed()));
+
+    QCOMPARE(status, 1);
+    QCOMPARE(checkLines().value(0), QStringLiteral("ok    host settings: read %1").arg(read.replace(QLatin1String("$DIR"), m_dir->path())));
+    QVERIFY2(m_stdout.contains(m_dir->filePath(userFile ? QStringLiteral("user.sqlite") : QStringLiteral("system.sqlite"))),
+             qPrintable(m_stdout));
 }
 
 QTEST_MAIN(TestVarnHost)

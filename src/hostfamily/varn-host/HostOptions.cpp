@@ -21,17 +21,23 @@ const char pluginOption[] = "--plugin";
 // it reads from the environment. A manual page is made from --help, so all
 // of it is ASCII.
 const char helpEpilogue[] = R"(
---help, --version and --seed-database open no window and need no display.
-Otherwise Qt's options for the window may be given as well, such as
+--help, --version, --seed-database and --check open no window and need no
+display. Otherwise Qt's options for the window may be given as well, such as
 -platform offscreen or -style Fusion.
+
+--check prints one line for each step it checks and exits with status 0 when
+all passed, else with 1, the failing step naming its cause.
 
 Files:
   ~/.config/varn/varn-host.conf      The host family's settings: the
                                      database, the settings store, the visual
                                      style. Every key is optional; a missing
-                                     file gives the defaults.
+                                     file gives the defaults. Without it, the
+                                     first varn/varn-host.conf of
+                                     $XDG_CONFIG_DIRS (/etc/xdg by default).
   ~/.local/share/varn/sample.sqlite  The sample database, created and seeded
-                                     on the first start.
+                                     on the first start when the settings
+                                     name no database.
   ~/.config/varn/varn.ini            The settings store behind
                                      Varn.Common.IniInfo, where the picker
                                      keeps its window's place and size.
@@ -39,9 +45,9 @@ Files:
 when these are set.
 
 Environment:
-  VARN_HOST_CONFIG   The settings file to read instead of
-                     ~/.config/varn/varn-host.conf. The reference service
-                     provider reads it too, in any host that loads it.
+  VARN_HOST_CONFIG   The settings file to read instead of looking for
+                     varn/varn-host.conf. The reference service provider
+                     reads the same file, in any host that loads it.
   VARN_SERVICE_PATH  Absolute folders, separated by ':', searched for service
                      providers before varn/services beside the picker library.
   QT_LOGGING_RULES   "varn.*.debug=true" logs the service lookup and the
@@ -68,7 +74,7 @@ struct Parser
             "client window whose button opens the picker of libcom_Tolvane_Exam.so for\n"
             "the instrument and the examination text in its fields."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, version, plugin, inst, mode, examText, screenshot, seed});
+        parser.addOptions({help, version, plugin, inst, mode, examText, screenshot, seed, check});
         for (const char *name : qtOptionsWithValue)
             addQtOption(name, QStringLiteral("value"));
         for (const char *name : qtFlags)
@@ -82,15 +88,45 @@ struct Parser
         parser.addOption(option);
     }
 
-    bool needsWindow() const { return !parser.isSet(help) && !parser.isSet(version) && !parser.isSet(seed); }
+    bool needsWindow() const
+    {
+        return !parser.isSet(help) && !parser.isSet(version) && !parser.isSet(seed) && !parser.isSet(check);
+    }
 
     // Usage names the program as installed, not the path it was started by,
     // so that the text reads the same wherever it runs.
-    QString helpText() const
+    QString usageText() const
     {
         const QString generated = parser.helpText();
         return QStringLiteral("Usage: %1 [options]").arg(QCoreApplication::applicationName())
-            + generated.mid(generated.indexOf(QLatin1Char('\n'))) + QString::fromUtf8(helpEpilogue);
+            + generated.mid(generated.indexOf(QLatin1Char('\n')));
+    }
+
+    QString helpText() const { return usageText() + QString::fromUtf8(helpEpilogue); }
+
+    // What is wrong with arguments that parse, or nothing.
+    QString problem() const
+    {
+        if (!parser.positionalArguments().isEmpty())
+            return QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst());
+        if (showMode() < 0)
+            return QStringLiteral("--mode takes 0, 1 or 2, not \"%1\"").arg(parser.value(mode));
+        return {};
+    }
+
+    // -1 when the value is none of the modes.
+    int showMode() const
+    {
+        bool ok = false;
+        const int value = parser.value(mode).toInt(&ok);
+        return ok && value >= 0 && value <= 2 ? value : -1;
+    }
+
+    [[noreturn]] void usageError(const QString &message) const
+    {
+        std::fprintf(stderr, "%s: %s\n\n%s", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(message),
+                     qUtf8Printable(usageText()));
+        std::exit(2);
     }
 
     QCommandLineParser parser;
@@ -102,7 +138,7 @@ struct Parser
                                     QStringLiteral("The picker library to load. Default: libcom_Tolvane_Exam.so in "
                                                    "the library folder of the host's own installation."),
                                     QStringLiteral("path")};
-    const QCommandLineOption inst{QStringLiteral("inst"), QStringLiteral("The instrument id text to start with. Default: 1."),
+    const QCommandLineOption inst{QStringLiteral("inst"), QStringLiteral("The instrument id text to start with, and the instrument that --check queries. Default: 1."),
                                   QStringLiteral("id"), QStringLiteral("1")};
     const QCommandLineOption mode{QStringLiteral("mode"),
                                   QStringLiteral("The display mode to start with: 0 modeless, 1 modal pick, 2 none. "
@@ -116,15 +152,13 @@ struct Parser
                                         QStringLiteral("file")};
     const QCommandLineOption seed{QStringLiteral("seed-database"),
                                   QStringLiteral("Create and fill the sample tables in the configured database, "
-                                                 "then exit. An SQLite database's folder is created as needed.")};
+                                                 "then exit; a database that has them already is left as it is. "
+                                                 "An SQLite database's file and folder are created as needed.")};
+    const QCommandLineOption check{QStringLiteral("check"),
+                                   QStringLiteral("Check the host settings, the picker library, the service "
+                                                  "providers and their four services, the database, the query for "
+                                                  "the instrument of --inst and the settings store, then exit.")};
 };
-
-[[noreturn]] void usageError(const QString &message)
-{
-    std::fprintf(stderr, "%s: %s\nTry \"%s --help\".\n", qUtf8Printable(QCoreApplication::applicationName()),
-                 qUtf8Printable(message), qUtf8Printable(QCoreApplication::applicationName()));
-    std::exit(2);
-}
 
 } // namespace
 
@@ -152,16 +186,15 @@ bool HostOptions::needsWindow(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     Parser options;
-    // A bad argument is for parse() to report, with or without a window.
-    options.parser.parse(arguments);
-    return options.needsWindow();
+    // A bad argument is for parse() to report, which needs no window.
+    return options.parser.parse(arguments) && options.problem().isEmpty() && options.needsWindow();
 }
 
 HostOptions HostOptions::parse(const QStringList &arguments, const QString &pluginPath)
 {
     Parser parsed;
     if (!parsed.parser.parse(arguments))
-        usageError(parsed.parser.errorText());
+        parsed.usageError(parsed.parser.errorText());
     if (parsed.parser.isSet(parsed.help)) {
         std::fputs(qUtf8Printable(parsed.helpText()), stdout);
         std::exit(0);
@@ -171,19 +204,17 @@ HostOptions HostOptions::parse(const QStringList &arguments, const QString &plug
                     qUtf8Printable(QCoreApplication::applicationVersion()));
         std::exit(0);
     }
-    if (!parsed.parser.positionalArguments().isEmpty())
-        usageError(QStringLiteral("unexpected argument \"%1\"").arg(parsed.parser.positionalArguments().constFirst()));
+    if (const QString problem = parsed.problem(); !problem.isEmpty())
+        parsed.usageError(problem);
 
     HostOptions options;
-    bool modeOk = false;
-    options.showMode = parsed.parser.value(parsed.mode).toInt(&modeOk);
-    if (!modeOk || options.showMode < 0 || options.showMode > 2)
-        usageError(QStringLiteral("--mode takes 0, 1 or 2, not \"%1\"").arg(parsed.parser.value(parsed.mode)));
+    options.showMode = parsed.showMode();
     options.pluginPath = pluginPath.isEmpty() ? PickerLibrary::defaultPath() : pluginPath;
     options.instIdText = parsed.parser.value(parsed.inst);
     options.examText = parsed.parser.value(parsed.examText);
     options.screenshotPath = parsed.parser.value(parsed.screenshot);
     options.seedDatabase = parsed.parser.isSet(parsed.seed);
+    options.check = parsed.parser.isSet(parsed.check);
     return options;
 }
 

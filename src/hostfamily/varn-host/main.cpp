@@ -9,6 +9,7 @@
 #include "HostWindow.h"
 #include "PickerLibrary.h"
 #include "ScreenshotSession.h"
+#include "WorkstationCheck.h"
 
 #include "HostSettings.h"
 #include "SampleDatabase.h"
@@ -62,13 +63,15 @@ int seedDatabase()
     }
 }
 
-// --help, --version and --seed-database, with no QApplication: that would
-// need a display, and these need none.
+// --help, --version, --seed-database, --check and a wrong command line, with
+// no QApplication: that would need a display, and these need none.
 int runWithoutWindow(int argc, char *argv[], const QString &pluginPath)
 {
     const QCoreApplication app(argc, argv);
-    // Answers --help and --version itself; what is left is seeding.
+    // Answers --help, --version and a wrong command line itself.
     const HostOptions options = HostOptions::parse(QCoreApplication::arguments(), pluginPath);
+    if (options.check)
+        return WorkstationCheck(options.pluginPath, options.instIdText).run();
     Q_ASSERT(options.seedDatabase);
     return seedDatabase();
 }
