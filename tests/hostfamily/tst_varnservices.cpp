@@ -9,10 +9,13 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+
+#include <unistd.h>
 
 // The provider module and its Common, BaseInfo and Settings services, with
 // an INI file in a temporary folder. Varn.DataCtrl has tst_datactrl.
@@ -37,10 +40,12 @@ private Q_SLOTS:
     void iniFileAsTheSettingsNameIt_data();
     void iniFileAsTheSettingsNameIt();
     void promptShowsWarningBox();
+    void promptOnOffscreenOnlyWrites();
     void displayStyleFromSettings();
     void displayStyleThatIsNoNumberFailsNamingTheKey();
 
 private:
+    static bool promptsShowABox();
     void writeConfig(const QByteArray &extra = QByteArray());
     std::unique_ptr<QObject> create(const QString &progId) const { return m_module.create(progId); }
     static QVariant call(QObject *service, const char *member, const QVariantList &arguments = {})
@@ -209,8 +214,12 @@ void TestVarnServices::iniFileAsTheSettingsNameIt()
     QCOMPARE(store.readAll(), QStringLiteral("[选择检查收费项目]\nFormLeft=7\n").toUtf8());
 }
 
+// A display a user can answer a box on: the row tst_hostfamily_varnservices_x11
+// runs this on an X server.
 void TestVarnServices::promptShowsWarningBox()
 {
+    if (!promptsShowABox())
+        QSKIP("no box where no one could answer it; tst_hostfamily_varnservices_x11 runs this on an X server");
     auto common = create(QStringLiteral("Varn.Common"));
     const QString message = QStringLiteral("无法连接数据库");
     QString title;
@@ -233,6 +242,41 @@ void TestVarnServices::promptShowsWarningBox()
     QCOMPARE(title, QStringLiteral("提示"));
     QCOMPARE(text, message);
     QCOMPARE(icon, QMessageBox::Warning);
+}
+
+// On the offscreen platform, where nothing would ever close a box, Prompt
+// writes the message and returns at once.
+void TestVarnServices::promptOnOffscreenOnlyWrites()
+{
+    if (promptsShowABox())
+        QSKIP("a box is shown here; this is for the offscreen and minimal platforms");
+    auto common = create(QStringLiteral("Varn.Common"));
+    bool boxShown = false;
+    QTimer::singleShot(0, this, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            boxShown = true;
+            box->close();
+        }
+    });
+    QTemporaryFile written;
+    QVERIFY(written.open());
+    const int saved = dup(STDERR_FILENO);
+    dup2(written.handle(), STDERR_FILENO);
+
+    call(common.get(), "Prompt", {QStringLiteral("无法连接数据库")});
+
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    QVERIFY(!boxShown);
+    QVERIFY(!QApplication::activeModalWidget());
+    written.seek(0);
+    QCOMPARE(QString::fromUtf8(written.readAll()), QStringLiteral("无法连接数据库\n"));
+}
+
+bool TestVarnServices::promptsShowABox()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 void TestVarnServices::displayStyleFromSettings()

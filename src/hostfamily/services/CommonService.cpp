@@ -44,6 +44,9 @@ void CommonService::Prompt(const QString &message)
     std::fflush(stderr);
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("提示"), message, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("varnPromptBox"));

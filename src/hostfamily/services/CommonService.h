@@ -25,8 +25,12 @@ public:
     Q_INVOKABLE QVariant IniInfo(const QString &section, const QString &key);
     // Stores the value in decimal.
     Q_INVOKABLE void setIniInfo(const QString &section, const QString &key, int value);
-    // A modal warning box titled "提示"; the message also goes to stderr so
-    // that it is seen where no one watches the screen.
+    // The message on stderr, so that it is seen where no one watches the
+    // screen; then, where a user can answer one, a modal warning box titled
+    // "提示" (objectName "varnPromptBox", one OK button) over the active
+    // window, and the call returns when it is closed. Without a QApplication,
+    // and on the offscreen and minimal platforms, where no one could close a
+    // box, it returns at once.
     Q_INVOKABLE void Prompt(const QString &message);
 
 private:
