@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,14 +32,18 @@ const QString failurePrefix = QStringLiteral("调用com_Tolvane_Exam.dll时出�
 const QString placementSection = QStringLiteral("选择检查收费项目");
 const QString databaseName = QStringLiteral("varn_e2e");
 
-// What DataCtrl logs of each query it receives, while a test listens.
+// What DataCtrl logs of each query it receives, and what Prompt tells the
+// user (on the offscreen platform it shows no box), while a test listens.
 QStringList receivedQueries;
+QStringList prompts;
 QtMessageHandler defaultHandler = nullptr;
 
-void recordQueries(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void recordMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (qstrcmp(context.category, "varn.hostfamily.datactrl") == 0 && message.startsWith(QLatin1String("OpenSQL: ")))
         receivedQueries.append(message.mid(9));
+    if (qstrcmp(context.category, "varn.hostfamily.prompt") == 0)
+        prompts.append(message);
     defaultHandler(type, context, message);
 }
 
@@ -111,8 +114,8 @@ private:
     void useDatabase(const QByteArray &databaseSection);
     void useBackend(const QString &backend);
     // Clicks the host's button and, once the picker is up inside its modal
-    // run, runs during (if any) on it. Returns the text of a prompt box that
-    // appeared, after closing it.
+    // run, runs during (if any) on it. Returns what Prompt told the user
+    // meanwhile, empty when nothing.
     QString clickPick(HostWindow &host, const std::function<void(QWidget *picker)> &during);
     static QString field(HostWindow &host);
     static QString status(HostWindow &host);
@@ -133,7 +136,7 @@ void TestE2EPick::initTestCase()
     for (const QString &backend : TestDatabase::backends())
         QVERIFY_THROWS_NO_EXCEPTION(TestDatabase(backend, databaseName, m_dir.path()).createSample());
     QLoggingCategory::setFilterRules(QStringLiteral("varn.hostfamily.datactrl.debug=true"));
-    defaultHandler = qInstallMessageHandler(recordQueries);
+    defaultHandler = qInstallMessageHandler(recordMessages);
 }
 
 void TestE2EPick::cleanupTestCase()
@@ -173,15 +176,12 @@ void TestE2EPick::useBackend(const QString &backend)
 
 QString TestE2EPick::clickPick(HostWindow &host, const std::function<void(QWidget *picker)> &during)
 {
-    QString prompt;
+    prompts.clear();
     bool acted = false;
     bool timedOut = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(topLevel(QStringLiteral("varnPromptBox")))) {
-            prompt = box->text();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        } else if (QWidget *picker = topLevel(QStringLiteral("FormSelectSample")); picker && !acted && during) {
+        if (QWidget *picker = topLevel(QStringLiteral("FormSelectSample")); picker && !acted && during) {
             acted = true;
             during(picker);
         }
@@ -201,7 +201,7 @@ QString TestE2EPick::clickPick(HostWindow &host, const std::function<void(QWidge
 
     if (timedOut)
         QTest::qFail("the pick did not end by itself and was cancelled", __FILE__, __LINE__);
-    return prompt;
+    return prompts.join(u'\n');
 }
 
 QString TestE2EPick::field(HostWindow &host)

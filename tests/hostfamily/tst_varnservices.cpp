@@ -9,13 +9,10 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
-
-#include <unistd.h>
 
 // The provider module and its Common, BaseInfo and Settings services, with
 // an INI file in a temporary folder. Varn.DataCtrl has tst_datactrl.
@@ -40,7 +37,7 @@ private Q_SLOTS:
     void iniFileAsTheSettingsNameIt_data();
     void iniFileAsTheSettingsNameIt();
     void promptShowsWarningBox();
-    void promptOnOffscreenOnlyWrites();
+    void promptOnOffscreenOnlyLogs();
     void displayStyleFromSettings();
     void displayStyleThatIsNoNumberFailsNamingTheKey();
 
@@ -245,8 +242,8 @@ void TestVarnServices::promptShowsWarningBox()
 }
 
 // On the offscreen platform, where nothing would ever close a box, Prompt
-// writes the message and returns at once.
-void TestVarnServices::promptOnOffscreenOnlyWrites()
+// logs the message and returns at once.
+void TestVarnServices::promptOnOffscreenOnlyLogs()
 {
     if (promptsShowABox())
         QSKIP("a box is shown here; this is for the offscreen and minimal platforms");
@@ -258,19 +255,12 @@ void TestVarnServices::promptOnOffscreenOnlyWrites()
             box->close();
         }
     });
-    QTemporaryFile written;
-    QVERIFY(written.open());
-    const int saved = dup(STDERR_FILENO);
-    dup2(written.handle(), STDERR_FILENO);
+    QTest::ignoreMessage(QtWarningMsg, "无法连接数据库");
 
     call(common.get(), "Prompt", {QStringLiteral("无法连接数据库")});
 
-    dup2(saved, STDERR_FILENO);
-    close(saved);
     QVERIFY(!boxShown);
     QVERIFY(!QApplication::activeModalWidget());
-    written.seek(0);
-    QCOMPARE(QString::fromUtf8(written.readAll()), QStringLiteral("无法连接数据库\n"));
 }
 
 bool TestVarnServices::promptsShowABox()

@@ -7,11 +7,15 @@
 #include "IniFile.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 
-#include <cstdio>
 
 namespace varn::hostfamily {
+
+// Every message Prompt shows, also where no box can be shown: through Qt's
+// message handler, which a host (a test host among them) may install.
+Q_LOGGING_CATEGORY(promptLog, "varn.hostfamily.prompt", QtInfoMsg)
 
 class CommonService::Private
 {
@@ -40,8 +44,7 @@ void CommonService::setIniInfo(const QString &section, const QString &key, int v
 
 void CommonService::Prompt(const QString &message)
 {
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-    std::fflush(stderr);
+    qCWarning(promptLog).noquote() << message;
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     const QString platform = QGuiApplication::platformName();

@@ -25,8 +25,10 @@ public:
     Q_INVOKABLE QVariant IniInfo(const QString &section, const QString &key);
     // Stores the value in decimal.
     Q_INVOKABLE void setIniInfo(const QString &section, const QString &key, int value);
-    // The message on stderr, so that it is seen where no one watches the
-    // screen; then, where a user can answer one, a modal warning box titled
+    // The message as a warning of the logging category
+    // varn.hostfamily.prompt (on stderr unless the host installed a message
+    // handler), so that it is seen where no one watches the screen; then,
+    // where a user can answer one, a modal warning box titled
     // "提示" (objectName "varnPromptBox", one OK button) over the active
     // window, and the call returns when it is closed. Without a QApplication,
     // and on the offscreen and minimal platforms, where no one could close a
