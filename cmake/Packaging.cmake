@@ -92,6 +92,8 @@ names, the version header and the data packet writer, for building providers
 and hosts, as the CMake package Varn and the pkg-config module varn.]])
 # The CMake package and pkg-config name the plug-in of this very version.
 set(CPACK_COMPONENT_DEVEL_DEPENDS Runtime)
-set(CPACK_DEBIAN_DEVEL_PACKAGE_DEPENDS "qt6-base-dev (>= ${VARN_QT_MIN_VERSION})")
+# Qt's development files for the CMake package and the headers; pkgconf for
+# the pkg-config module (pkg-config --variable=picker_plugin varn).
+set(CPACK_DEBIAN_DEVEL_PACKAGE_DEPENDS "qt6-base-dev (>= ${VARN_QT_MIN_VERSION}), pkgconf")
 
 include(CPack)

@@ -6,8 +6,9 @@
 # file system that mmdebstrap makes from this machine's apt sources (the
 # minbase variant, the release this machine runs), the packages installed
 # there with apt-get install ./….deb, every dependency from those sources;
-# varn-host --help run there without a display, and a pick rendered
-# offscreen, the plug-in and its provider found where the packages put them;
+# varn-host --help run there without a display, a pick rendered offscreen
+# and varn-host --check, the plug-in and its provider found where the
+# packages put them, and pkg-config naming the plug-in;
 # then the packages purged, which must leave none of their files.
 #   cleanroot.sh <packages folder> <work folder>
 # Exits with 77, skipped, saying why, where the machine cannot make such a
@@ -54,6 +55,11 @@ if [[ ${1-} == inside ]]; then
         fail "varn-host --screenshot failed on the clean root: $picked"
     cp "$root/tmp/picker.png" "$work/" || fail "varn-host --screenshot saved no picture: $picked"
     echo "varn-host rendered the picker over its sample database: $work/picker.png"
+    checked=$(in_root varn-host --check 2>&1) || fail "varn-host --check failed on the clean root: $checked"
+    echo "varn-host --check passed: $(grep -c '^ok ' <<<"$checked") steps"
+    plugin=$(in_root pkg-config --variable=picker_plugin varn 2>&1) && [[ -f $root$plugin ]] ||
+        fail "pkg-config on the clean root does not name the installed plug-in: $plugin"
+    echo "pkg-config names the plug-in $plugin"
 
     in_root dpkg-query --listfiles "${packages[@]}" | grep -vxE '/\.|' | sort -u >"$work/files"
     in_root apt-get purge --yes --quiet "${packages[@]}" >"$work/purge.log" 2>&1 ||

@@ -130,7 +130,7 @@ contents)
     expect_depends "$runtime" libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite
     # libpq comes with the PostgreSQL driver, libqt6sql6-psql, which only a setup on PostgreSQL needs.
     expect_no_depends "$runtime" libpq5 libssl3
-    expect_depends "$devel" "$runtime_name (= $version)" qt6-base-dev
+    expect_depends "$devel" "$runtime_name (= $version)" qt6-base-dev pkgconf
     expect_depends "$debug" "$runtime_name (= $version)"
     ;;
 pkgconfig)
