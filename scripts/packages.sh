@@ -16,6 +16,9 @@ test_packages+=(orca speech-dispatcher xdotool)
 # (dpkg-shlibdeps from dpkg-dev, file), lintian, reuse and python3-debian for
 # the licence and copyright checks, mmdebstrap for the clean root.
 test_packages+=(git dpkg-dev file lintian reuse python3-debian mmdebstrap)
+# The API reference (Doxygen), the desktop entry and AppStream metainfo
+# checks, and the check that the tree is formatted (clang-format 14).
+test_packages+=(doxygen desktop-file-utils appstream clang-format-14)
 # The hospital network's tests: a network namespace and nftables for a cut
 # cable, a pooler that the tests start themselves, TLS certificates of their
 # own.
