@@ -2,17 +2,18 @@
 # SPDX-FileCopyrightText: 2026 The com_Tolvane_Exam authors
 # SPDX-License-Identifier: MIT
 #
-# Two package builds of the source tree, as a packager makes them: each in a
-# clone of its own, in folders of different names, one after the other, with
-# SOURCE_DATE_EPOCH the date of the last commit; a clone is of the tree as it
-# stands (tests/support/clone/clone-tree.sh).
-#   builds.sh <source> <work folder> <packages folder> <CMake generator>
+# Two package builds of the source tree, as a packager makes them (the
+# workflow preset deb of CMakePresets.json): each in a clone of its own, in
+# folders of different names, one after the other, with SOURCE_DATE_EPOCH
+# the date of the last commit; a clone is of the tree as it stands
+# (tests/support/clone/clone-tree.sh).
+#   builds.sh <source> <work folder> <packages folder>
 # <work folder>/first.debs and <work folder>/second.debs get each build's
 # packages; <packages folder> a copy of the first's, and in installed/ the
 # runtime and the -dev package unpacked into one root.
 set -euo pipefail
 
-source=$1 work=$2 debs=$3 generator=$4
+source=$1 work=$2 debs=$3
 
 fail() {
     echo "$*" >&2
@@ -29,10 +30,8 @@ build() {
     local clone=$work/$1 log=$work/$1.log
     bash "$(dirname "${BASH_SOURCE[0]}")/../support/clone/clone-tree.sh" "$source" "$clone"
     echo "Building the packages in $clone at $(date -u '+%H:%M:%S')"
-    if ! (cmake -S "$clone" -B "$clone/build-deb" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-                -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF &&
-          cmake --build "$clone/build-deb" &&
-          cpack --config "$clone/build-deb/CPackConfig.cmake" -B "$clone/build-deb/debs") >"$log" 2>&1; then
+    # The packaging build of CMakePresets.json: configure, build and cpack.
+    if ! (cd "$clone" && cmake --workflow --preset deb) >"$log" 2>&1; then
         tail -n 60 "$log" >&2
         fail "The package build in $clone failed; its whole log: $log"
     fi
