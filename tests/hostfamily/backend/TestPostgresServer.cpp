@@ -25,13 +25,25 @@ const char *serverName(TestPostgresServer::Server server)
     return server == TestPostgresServer::Primary ? "primary" : "standby";
 }
 
+[[noreturn]] void unanswered(const QString &sql, const QSqlQuery &query)
+{
+    throw HostFamilyError(QStringLiteral("The test server could not answer %1: %2")
+                              .arg(sql, DatabaseConnection::errorText(query.lastError())));
+}
+
+void execute(DatabaseConnection &connection, const QString &sql)
+{
+    QSqlQuery query(connection.database());
+    if (!query.exec(sql))
+        unanswered(sql, query);
+}
+
 // The first cell of the query's first row.
 QVariant valueOf(DatabaseConnection &connection, const QString &sql)
 {
     QSqlQuery query(connection.database());
     if (!query.exec(sql) || !query.next())
-        throw HostFamilyError(QStringLiteral("The test server could not answer %1: %2")
-                                  .arg(sql, DatabaseConnection::errorText(query.lastError())));
+        unanswered(sql, query);
     return query.value(0);
 }
 
@@ -124,13 +136,14 @@ void TestPostgresServer::waitForStandby() const
 {
     // The servers commit asynchronously (synchronous_commit = off): the
     // primary's write position may still lie before the last commit, and the
-    // standby only ever gets what the primary has flushed. A commit made here
-    // with synchronous_commit on flushes the WAL up to itself, and so every
-    // commit before it, which the standby then has once it has replayed the
-    // flush position.
+    // standby only ever gets what the primary has flushed. A transaction that
+    // writes, committed here with synchronous_commit on, flushes the WAL up to
+    // its commit, and so every commit before it. (One that only takes an xid
+    // writes nothing before its commit record, which PostgreSQL then commits
+    // asynchronously all the same.)
     DatabaseConnection primary(maintenanceSettings(Primary));
-    valueOf(primary, QStringLiteral("select set_config('synchronous_commit', 'on', false)"));
-    valueOf(primary, QStringLiteral("select txid_current()"));
+    execute(primary, QStringLiteral("set synchronous_commit = on"));
+    execute(primary, QStringLiteral("create temporary table varn_standby_mark ()"));
     const QString flushed = valueOf(primary, QStringLiteral("select pg_current_wal_flush_lsn()::text")).toString();
     DatabaseConnection standby(maintenanceSettings(Standby));
     const QString caughtUp = QStringLiteral("select pg_last_wal_replay_lsn() >= '%1'::pg_lsn").arg(flushed);
