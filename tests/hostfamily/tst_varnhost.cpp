@@ -593,8 +593,11 @@ void TestVarnHost::checkReadsSystemWideSettingsFromEtcXdg()
     const int status = run(unshare, {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
                                       QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), system,
                                       QStringLiteral(VARN_HOST_EXECUTABLE)});
-    if (status != 1 && m_stderr.startsWith(QLatin1String("unshare: ")))
-        QSKIP(qPrintable(QStringLiteral("no mount namespace could be made here: ") + m_stderr.trimmed()));
+    // varn-host's first line comes whatever the check finds; without it the
+    // namespace or its file system could not be made.
+    if (m_stdout.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no mount namespace with a file system over /etc/xdg could be made here: ")
+                         + m_stderr.trimmed()));
 
     QCOMPARE(status, 1);
     QCOMPARE(checkLines().value(0), QStringLiteral("ok    host settings: read %1").arg(read.replace(QLatin1String("$DIR"), m_dir->path())));
