@@ -12,7 +12,7 @@
 # then the packages purged, which must leave none of their files.
 #   cleanroot.sh <packages folder> <work folder>
 # Exits with 77, skipped, saying why, where the machine cannot make such a
-# root. The root lives only as long as mmdebstrap runs.
+# root (tests/support/cleanroot/clean-root.sh).
 set -euo pipefail
 
 packages=(com-tolvane-exam com-tolvane-exam-dev com-tolvane-exam-dbgsym)
@@ -82,30 +82,10 @@ if [[ ${1-} == inside ]]; then
 fi
 
 debs=$(realpath "$1") work=$2
-skip() {
-    echo "Skipped: $*"
-    exit 77
-}
-
-command -v mmdebstrap >/dev/null || skip "mmdebstrap is not installed (Debian: mmdebstrap)"
-# shellcheck disable=SC1091 # the machine's own
-. /etc/os-release
-[[ ${ID-} == debian && -n ${VERSION_CODENAME-} ]] || skip "this machine does not run a Debian release to make a root of"
-sources=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [[ -f $file ]] && grep -qE '^[[:space:]]*(deb|Types:)' "$file" && sources+=("$file")
-done
-[[ ${#sources[@]} -gt 0 ]] || skip "this machine has no apt sources"
-
 rm -rf "$work"
 mkdir -p "$work"
 work=$(realpath "$work")
-hook=$(printf 'bash %q inside "$1" %q %q' "$(realpath "$0")" "$debs" "$work")
-echo "Making a clean $PRETTY_NAME root from: ${sources[*]}"
-if ! mmdebstrap --variant=minbase --customize-hook="$hook" "$VERSION_CODENAME" /dev/null "${sources[@]}" \
-        </dev/null >"$work/mmdebstrap.log" 2>&1; then
-    [[ -e $work/root-made ]] || skip "mmdebstrap could not make a root file system here: $(tail -n 5 "$work/mmdebstrap.log")"
-    grep -vE '^I: ' "$work/mmdebstrap.log" >&2
-    fail "The packages failed on the clean root; mmdebstrap's whole log: $work/mmdebstrap.log"
-fi
-grep -vE '^I: |^W: ' "$work/mmdebstrap.log" || true
+# shellcheck source=../support/cleanroot/clean-root.sh
+. "$(dirname "$(realpath "$0")")/../support/cleanroot/clean-root.sh"
+clean_root "$work" "The packages failed on the clean root" \
+    "$(printf 'bash %q inside "$1" %q %q' "$(realpath "$0")" "$debs" "$work")"
