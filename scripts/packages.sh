@@ -3,7 +3,9 @@
 
 # The Debian 12 packages the project needs, by purpose. Sourced by the scripts.
 # shellcheck disable=SC2034
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libpq-dev libqt6sql6-sqlite libqt6sql6-psql fonts-arphic-uming)
+# make for CMake's default generator, which a plain cmake -S . -B build takes.
+build_packages=(cmake ninja-build make g++ pkg-config qt6-base-dev libicu-dev libpq-dev libqt6sql6-sqlite libqt6sql6-psql
+                fonts-arphic-uming)
 # varn-host's manual page.
 build_packages+=(help2man)
 test_packages=(libbenchmark-dev xvfb xauth postgresql clang libclang-rt-14-dev weston qt6-wayland
