@@ -10,4 +10,4 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/packages.sh
 
 bash scripts/ensure-packages.sh clang-format-14
-git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' '*.h.in' | xargs -0 -r clang-format-14 -i
+git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs -0 -r clang-format-14 -i
