@@ -70,6 +70,17 @@ void paintZone(QPainter &painter, const QPalette &palette, const CheckListItemPa
     paintCheckBox(painter, palette, QRectF(box, QSizeF(cell.boxSide, cell.boxSide)), state.checked);
 }
 
+// A frame one pixel wide inside rect, as filled bands: a pen's line would
+// straddle the rect's edge, and at a device pixel ratio of 2 or more reach
+// a row of device pixels into the cell next to it.
+void paintFrame(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + 1, 1, rect.height() - 2), colour);
+    painter.fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 2), colour);
+}
+
 void paintTextArea(QPainter &painter, const QPalette &palette, const CheckListItemPainter::Cell &cell,
                    const CheckListItemPainter::State &state, const QString &text)
 {
@@ -79,10 +90,7 @@ void paintTextArea(QPainter &painter, const QPalette &palette, const CheckListIt
         painter.fillRect(area, palette.highlight());
     } else if (state.current) {
         painter.fillRect(area, CheckListItemPainter::unfocusedCurrent(palette));
-        painter.save();
-        painter.setPen(palette.color(QPalette::Highlight));
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
-        painter.restore();
+        paintFrame(painter, area, palette.color(QPalette::Highlight));
     }
     painter.setPen(textColor(palette, state));
     painter.drawText(textRect(cell), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
@@ -129,9 +137,14 @@ QColor CheckListItemPainter::checkBoxBorder(const QPalette &palette)
 void CheckListItemPainter::paint(QPainter &painter, const QPalette &palette, const Cell &cell, const State &state,
                                  const QString &text)
 {
+    // Nothing leaves the cell, not a glyph that rounds up a device row at a
+    // whole scale: a repaint of the cell alone covers all it drew.
+    painter.save();
+    painter.setClipRect(cell.rect, Qt::IntersectClip);
     paintZone(painter, palette, cell, state);
     paintTextArea(painter, palette, cell, state, text);
     paintMatch(painter, palette, cell, state, text);
+    painter.restore();
 }
 
 } // namespace varn::platform

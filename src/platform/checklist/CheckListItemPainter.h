@@ -20,8 +20,9 @@ namespace varn::platform {
 // ticks can be scanned at a glance; the check box is drawn with a border
 // that stands out from the list's background (at least 3:1), and filled
 // with the highlight when ticked; the current item is filled with the
-// highlight while the list has the focus and with a lighter tone, framed,
-// when it has not.
+// highlight while the list has the focus and with a lighter tone, framed
+// in the highlight, when it has not. Nothing a cell draws leaves it, at any
+// device pixel ratio.
 namespace CheckListItemPainter {
 
 struct Cell
