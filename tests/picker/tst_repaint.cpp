@@ -4,12 +4,14 @@
 // What the picker's window shows after partial repaints is what a fresh
 // drawing of the same state shows, at whole device pixel ratios (the test
 // runs with QT_SCALE_FACTOR 2 and 3): nothing an item draws reaches outside
-// the part of the window that is repainted when it changes.
+// the part of the window that is repainted when it changes, and the skin's
+// buttons repaint their hover face after the host changed the style.
 #include "PickerFixture.h"
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 using namespace Picker;
@@ -60,8 +62,12 @@ class RepaintTest : public PickerTestCase
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanup();
     void showsWhatAFreshDrawingShows_data();
     void showsWhatAFreshDrawingShows();
+
+private:
+    QString m_defaultStyle;
 };
 
 void RepaintTest::initTestCase()
@@ -70,6 +76,13 @@ void RepaintTest::initTestCase()
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), ratio);
     // The logical screen is the design's, so the picker is not scaled.
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().width(), 1024);
+    m_defaultStyle = QApplication::style()->name();
+}
+
+void RepaintTest::cleanup()
+{
+    QApplication::setStyle(m_defaultStyle);
+    PickerTestCase::cleanup();
 }
 
 void RepaintTest::showsWhatAFreshDrawingShows_data()
@@ -82,6 +95,8 @@ void RepaintTest::showsWhatAFreshDrawingShows_data()
     QTest::newRow("Tab to OK") << "Tab";
     QTest::newRow("Tab round to the list") << "Tab Tab Tab";
     QTest::newRow("End, focus out and in, Up") << "End away back Up";
+    QTest::newRow("hover over OK after a style change") << "style hover";
+    QTest::newRow("press on Cancel after a style change") << "style press";
 }
 
 void RepaintTest::showsWhatAFreshDrawingShows()
@@ -112,6 +127,17 @@ void RepaintTest::showsWhatAFreshDrawingShows()
             QApplication::setActiveWindow(picker);
             QVERIFY(QTest::qWaitForWindowActive(picker));
             QTRY_VERIFY(list.widget()->hasFocus());
+        } else if (step == QLatin1String("style")) {
+            QApplication::setStyle(QStringLiteral("Windows"));
+        } else if (step == QLatin1String("hover")) {
+            QWidget *ok = button("btnSure");
+            // Into the window first, as a pointer comes.
+            QTest::mouseMove(picker->windowHandle(), QPoint(1, 1));
+            QTest::mouseMove(picker->windowHandle(), ok->mapTo(picker, ok->rect().center()));
+            QTRY_VERIFY(ok->underMouse());
+        } else if (step == QLatin1String("press")) {
+            QWidget *cancel = button("suiButton2");
+            QTest::mousePress(cancel, Qt::LeftButton, {}, cancel->rect().center());
         } else {
             QTest::keyClick(QApplication::focusWidget(), step == QLatin1String("Tab") ? Qt::Key_Tab
                                                          : step == QLatin1String("End") ? Qt::Key_End
@@ -129,6 +155,8 @@ void RepaintTest::showsWhatAFreshDrawingShows()
                                  .arg(step).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
         }
     }
+    if (steps.endsWith(QLatin1String("press")))
+        QTest::mouseRelease(button("suiButton2"), Qt::LeftButton);
 }
 
 QTEST_MAIN(RepaintTest)

@@ -133,4 +133,13 @@ void TsuiButton::paintEvent(QPaintEvent *)
     painter.drawText(captionBox, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
+void TsuiButton::changeEvent(QEvent *event)
+{
+    // The old style's unpolish may have turned hover events off, and the new
+    // style's polish need not turn them on again: the hover face needs them.
+    if (event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_Hover);
+    QPushButton::changeEvent(event);
+}
+
 } // namespace varn::platform

@@ -5,6 +5,7 @@
 
 #include "SkinPainting.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -66,6 +67,15 @@ void TsuiTitleButton::paintEvent(QPaintEvent *)
         triangle.closeSubpath();
         painter.fillPath(triangle, d->look.titleGlyph);
     }
+}
+
+void TsuiTitleButton::changeEvent(QEvent *event)
+{
+    // The old style's unpolish may have turned hover events off, and the new
+    // style's polish need not turn them on again: the hover face needs them.
+    if (event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_Hover);
+    QAbstractButton::changeEvent(event);
 }
 
 } // namespace varn::platform
