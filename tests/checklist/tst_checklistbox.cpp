@@ -4,6 +4,7 @@
 #include "TVarnCheckListBox20.h"
 
 #include "CheckListItemPainter.h"
+#include "ContrastRatio.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -12,7 +13,6 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include <cmath>
 #include <memory>
 
 using namespace varn::platform;
@@ -799,18 +799,6 @@ namespace {
 const QString longName = QStringLiteral("Magnetic resonance imaging of the lumbar spine with contrast");
 const QString otherLongName = QStringLiteral("Magnetic resonance imaging of the cervical spine with contrast");
 
-// WCAG's contrast ratio of two colours.
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 } // namespace
 
 void TestCheckListBox::keyboardShowsTheFullNameOfACutItem_data()
@@ -872,12 +860,12 @@ void TestCheckListBox::tickedRowsStandOut()
     // The whole row of a ticked item is tinted with a light tone of the highlight.
     QCOMPARE(image.pixelColor(pastTheText), CheckListItemPainter::tickedRow(palette));
     QCOMPARE(image.pixelColor(QPoint(unticked.right() - 3, unticked.center().y())), palette.color(QPalette::Base));
-    QVERIFY(contrast(CheckListItemPainter::tickedRow(palette), palette.color(QPalette::Base)) > 1.1);
+    QVERIFY(contrastRatio(CheckListItemPainter::tickedRow(palette), palette.color(QPalette::Base)) > 1.1);
     // An unticked box's border stands out from the list's background.
     const QRect zone = list->checkZoneRect(4);
     const int side = list->checkWidth() - 4;
     const QPoint border(zone.left() + (zone.width() - side) / 2, zone.center().y());
-    QVERIFY2(contrast(image.pixelColor(border), palette.color(QPalette::Base)) >= 3.0,
+    QVERIFY2(contrastRatio(image.pixelColor(border), palette.color(QPalette::Base)) >= 3.0,
              qPrintable(image.pixelColor(border).name()));
 }
 

@@ -4,10 +4,13 @@
 #include "SongFont.h"
 #include "TsuiButton.h"
 #include "TsuiForm.h"
+#include "TsuiLook.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QMetaEnum>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace varn::platform;
@@ -66,7 +69,8 @@ private Q_SLOTS:
     void styleReachesEveryChildButton();
     void titleBarGrowsWithTheTitleFont_data();
     void titleBarGrowsWithTheTitleFont();
-    void unskinnedChildrenKeepTheirOwnColours();
+    void childrenTakeEveryColourFromTheSkin_data();
+    void childrenTakeEveryColourFromTheSkin();
     void paintsFrameTitleAndBody();
 };
 
@@ -292,16 +296,60 @@ void TestSuiForm::titleBarGrowsWithTheTitleFont()
     QVERIFY(close->geometry().right() < skinned.frame->width() - border);
 }
 
-void TestSuiForm::unskinnedChildrenKeepTheirOwnColours()
+void TestSuiForm::childrenTakeEveryColourFromTheSkin_data()
 {
+    QTest::addColumn<TsuiUIStyle>("style");
+    QTest::addColumn<bool>("darkHost"); // the host's palette dark when the frame is made, else dark later
+
+    for (const TsuiUIStyle style : {TsuiUIStyle::WinXP, TsuiUIStyle::MacOS, TsuiUIStyle::DeepBlue, TsuiUIStyle::Protein,
+                                    TsuiUIStyle::BlueGlass}) {
+        const QByteArray name = QMetaEnum::fromType<TsuiUIStyle>().valueToKey(int(style));
+        QTest::newRow(name) << style << false;
+        QTest::newRow(name + ", dark host") << style << true;
+    }
+}
+
+// A list on the body shows the skin's colours whatever palette the host
+// sets, before the frame is made or while it exists: no role of the host's
+// mixes in.
+void TestSuiForm::childrenTakeEveryColourFromTheSkin()
+{
+    QFETCH(TsuiUIStyle, style);
+    QFETCH(bool, darkHost);
+
+    const QPalette standard = QApplication::palette();
+    const auto cleanup = qScopeGuard([&] { QApplication::setPalette(standard); });
+    QPalette dark(QColor(53, 53, 53), QColor(35, 35, 35));
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    if (darkHost)
+        QApplication::setPalette(dark);
     SkinnedWindow skinned;
     skinned.frame->setBodyColor(QColor(239, 235, 222));
+    skinned.frame->setUIStyle(style);
     auto *list = new QWidget(skinned.frame);
-    const QPalette standard = QApplication::palette(list);
+    const QPalette before = list->palette();
+    // The host changes its palette while the frame exists.
+    QApplication::setPalette(darkHost ? standard : dark);
 
-    QCOMPARE(list->palette().color(QPalette::Window), QColor(239, 235, 222));
-    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::Highlight})
-        QCOMPARE(list->palette().color(role), standard.color(role));
+    const TsuiLook look = lookOf(style);
+    const std::pair<QPalette::ColorRole, QColor> skin[] = {
+        {QPalette::Window, QColor(239, 235, 222)}, {QPalette::WindowText, Qt::black}, {QPalette::Base, look.base},
+        {QPalette::Text, look.text}, {QPalette::Highlight, look.highlight}, {QPalette::HighlightedText, look.highlightedText}};
+    for (const auto &[role, colour] : skin) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            QCOMPARE(list->palette().color(group, role), colour);
+    }
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        if (role == QPalette::NoRole)
+            continue;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            QVERIFY2(list->palette().brush(group, QPalette::ColorRole(role)) == before.brush(group, QPalette::ColorRole(role)),
+                     qPrintable(QStringLiteral("role %1 of group %2").arg(role).arg(group)));
+        }
+    }
 }
 
 // Set VARN_SKIN_GRAB to a file name to keep the picture for a look.

@@ -125,7 +125,10 @@ QColor CheckListItemPainter::tickedRow(const QPalette &palette)
 
 QColor CheckListItemPainter::unfocusedCurrent(const QPalette &palette)
 {
-    return mix(palette.color(QPalette::Highlight), palette.color(QPalette::Base), 0.45);
+    // Light enough that its frame, in the highlight, stands out from it as
+    // from the base and the ticked rows around (3:1 for a highlight that
+    // white text reads on).
+    return mix(palette.color(QPalette::Highlight), palette.color(QPalette::Base), 0.3);
 }
 
 QColor CheckListItemPainter::checkBoxBorder(const QPalette &palette)

@@ -119,11 +119,13 @@ void TsuiButton::paintEvent(QPaintEvent *)
     paintFace(painter, bounds, face, 3);
 
     if (enabled && hasFocus()) {
-        // The focus ring sits just inside the border, as on classic skins.
+        // The focus ring sits just inside the border, as on classic skins:
+        // two whole pixels wide, so that its colour is its own at every
+        // scale and not blended into the face.
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(look.buttonFocus, 1.5));
+        painter.setPen(QPen(look.buttonFocus, 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(bounds.adjusted(2, 2, -2, -2), 2, 2);
+        painter.drawRoundedRect(bounds.adjusted(3, 3, -3, -3), 2, 2);
     }
 
     painter.setFont(font());

@@ -118,13 +118,23 @@ void TsuiForm::Private::titleBarChanged()
     q->update();
 }
 
-// Controls that are not skinned sit on the body colour but keep their own
-// base, text and highlight colours.
+// Every colour of the controls on the body comes from the skin, each role
+// set, so that none of the host's palette (dark or light) mixes in: what the
+// style's look gives, and what Qt works out from the body colour for the
+// rest (a scroll bar's shades, disabled text, tooltips).
 void TsuiForm::Private::applyPalette()
 {
-    QPalette palette = q->palette();
-    palette.setColor(QPalette::Window, bodyColor);
-    palette.setColor(QPalette::WindowText, Qt::black);
+    const TsuiLook look = lookOf(style);
+    QPalette palette(bodyColor, bodyColor);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, look.base);
+        palette.setColor(group, QPalette::Highlight, look.highlight);
+        palette.setColor(group, QPalette::HighlightedText, look.highlightedText);
+        palette.setColor(group, QPalette::Link, look.highlight);
+        palette.setColor(group, QPalette::LinkVisited, look.highlight);
+    }
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, look.text);
     q->setPalette(palette);
 }
 
@@ -317,6 +327,7 @@ void TsuiForm::setUIStyle(TsuiUIStyle style)
     if (d->style == style)
         return;
     d->style = style;
+    d->applyPalette();
     const TsuiLook look = lookOf(style);
     d->closeButton->setLook(look);
     d->controlBoxButton->setLook(look);

@@ -18,8 +18,13 @@ struct TsuiFace
     QColor border;
 };
 
-// Everything a visual style decides about colour, in one place, so the frame
-// and the buttons of one style always agree.
+// Everything a visual style decides about colour, in one place, so the frame,
+// its buttons and the controls on its body of one style always agree.
+//
+// What tells a state apart stands out from what surrounds it (WCAG 2.1,
+// 1.4.3 and 1.4.11): highlighted text on the highlight by at least 4.5:1;
+// the focus ring against the body and the button's face, and the highlight
+// against the base and light tints of it, by at least 3:1.
 struct TsuiLook
 {
     // The title bar band, top to bottom.
@@ -40,6 +45,13 @@ struct TsuiLook
     QColor buttonFocus;
     QColor buttonText;
     QColor buttonDisabledText;
+
+    // The controls on the body: the background of lists and fields, their
+    // text, and what is current or selected in them.
+    QColor base;
+    QColor text;
+    QColor highlight;
+    QColor highlightedText;
 };
 
 TsuiLook lookOf(TsuiUIStyle style);
