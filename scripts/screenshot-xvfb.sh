@@ -6,27 +6,38 @@
 # the host under Xvfb with settings and a sample database of its own, its
 # picker opened with a click, the whole screen captured.
 #
-#   scripts/screenshot-xvfb.sh [--size WIDTHxHEIGHT] [--panel SIDE:PIXELS] [--type KEYS] [OUT.png] [varn-host options...]
+#   scripts/screenshot-xvfb.sh [--size WIDTHxHEIGHT] [--panel SIDE:PIXELS] [--style N] [--type TEXT] [--keys KEYS]
+#                              [--window] [OUT.png] [varn-host options...]
 #
 # --panel puts a panel at a side of the screen (bottom, top, left, right), a
 # dark bar whose place the desktop takes from its work area (_NET_WORKAREA),
-# as a task bar does; --type types KEYS into the open picker just before the
-# capture, e.g.
+# as a task bar does; --style gives the host the display style N (0 to 4);
+# --type types TEXT into the open picker just before the capture, --keys then
+# presses the keys KEYS (xdotool's names, e.g. "Down Down Tab"); --window
+# captures the picker's window alone, e.g.
 # scripts/screenshot-xvfb.sh --size 1920x1080 docs/images/picker-1920.png --inst 6 --text "痰培养"
 # scripts/screenshot-xvfb.sh --size 1366x768 --panel bottom:40 docs/images/picker-1366-panel.png
+# scripts/screenshot-xvfb.sh --style 2 --keys "Down Down Down" --window docs/images/style-2-deepblue.png
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/packages.sh
 bash scripts/ensure-packages.sh "${build_packages[@]}" xvfb xauth xdotool imagemagick
 
 size=1024x768
+typed=
 keys=
+style=
+capture=root
 panels=()
-while [[ "${1:-}" == --size || "${1:-}" == --type || "${1:-}" == --panel ]]; do
+while [[ "${1:-}" == --* ]]; do
     case $1 in
     --size) size=$2 ;;
-    --type) keys=$2 ;;
+    --type) typed=$2 ;;
+    --keys) keys=$2 ;;
+    --style) style=$2 ;;
     --panel) panels+=(--panel "$2") ;;
+    --window) capture=picker; shift; continue ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift 2
 done
@@ -50,6 +61,10 @@ xvfb=$!
 trap 'kill "${host:-}" "${desktop:-}" "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
 for _ in $(seq 100); do [[ -s $home/display ]] && break; sleep 0.1; done
 export DISPLAY=":$(tr -d '\n' <"$home/display")" XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
+if [[ -n "$style" ]]; then
+    mkdir -p "$home/config/varn"
+    printf '[BaseInfo]\nDisplayStyle=%s\n' "$style" >"$home/config/varn/varn-host.conf"
+fi
 if [[ ${#panels[@]} -gt 0 ]]; then
     "$build/bin/varn-x11-desktop" "${panels[@]}" >"$home/workarea" &
     desktop=$!
@@ -65,11 +80,17 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 scale=${QT_SCALE_FACTOR:-1}
 scaled() { awk -v value="$1" -v scale="$scale" 'BEGIN { printf "%d", value * scale + 0.5 }'; }
 xdotool mousemove $((X + WIDTH - $(scaled 56))) $((Y + $(scaled 104))) click 1
-xdotool search --sync --name "选择检查项目" >/dev/null
+picker=$(xdotool search --sync --name "选择检查项目" | head -n 1)
 sleep 1
-if [[ -n "$keys" ]]; then
+if [[ -n "$typed" ]]; then
     # Quickly: a search text resets after the keyboard's input interval.
-    xdotool type --delay 40 "$keys"
+    xdotool type --delay 40 "$typed"
 fi
-import -window root "$out"
+if [[ -n "$keys" ]]; then
+    # shellcheck disable=SC2086 # one name a key
+    xdotool key --delay 100 $keys
+    sleep 0.5
+fi
+[[ $capture == root ]] || capture=$picker
+import -window "$capture" "$out"
 echo "Screenshot written to $out"
