@@ -21,8 +21,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QScrollEvent>
+#include <QScrollPrepareEvent>
+#include <QScroller>
 #include <QStyle>
+#include <QStyleHints>
 #include <QToolTip>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -74,6 +79,25 @@ public:
     void updateKeyboardTip();
     void hideKeyboardTip();
 
+    // What a left press or another button's does, by the mouse or by a tap:
+    // reported to the owner first, then a left press makes the item under
+    // pos current and, in its check-box zone, toggles it.
+    void press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    // A finger on a touch screen: lifted where it landed, give or take the
+    // platform's drag distance, it taps (a left press where it landed); a
+    // finger that moves further, or that stops a flick, only swipes. One
+    // finger's moves go to the list's QScroller as Qt's touch gesture hands
+    // them over (without the gesture, whose recognizer Qt 6.4 never deletes
+    // once the list is gone), so that it drags the columns and flicks them
+    // on. Answers false for what is left to Qt: a touch pad's, and a finger
+    // on the scroll bar, which works it as the mouse does.
+    bool touch(QTouchEvent *event);
+    bool movedTooFar(const QEventPoint &point) const;
+    // What the scroller needs to drag the columns: their range in pixels,
+    // and where the list is.
+    void prepareScrolling(QScrollPrepareEvent *event);
+    void scrollTo(const QPointF &contentPos);
+
     // Reports a typed character to the owner. Space ticks, as it always did,
     // and ends the search text; every other character is looked for, and
     // the answer is true for it.
@@ -109,6 +133,10 @@ public:
     qreal scale = 1;
     bool syncPending = false;
     int wheelRemainder = 0;
+    // Whether the finger on the list may still tap.
+    bool tapPending = false;
+    // The time of the scroller's input, as the touch gesture keeps it.
+    QElapsedTimer touchClock;
 };
 
 TVarnCheckListBox20::Private::Private(TVarnCheckListBox20 *owner)
@@ -195,6 +223,92 @@ void TVarnCheckListBox20::Private::hideKeyboardTip()
     QToolTip::hideText();
 }
 
+void TVarnCheckListBox20::Private::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
+{
+    endSearch();
+    Q_EMIT q->mouseDown(button, modifiers, pos);
+    if (button != Qt::LeftButton)
+        return;
+    // Looked up after the signal: its receiver may have changed the list.
+    const int index = q->itemAtPos(pos);
+    if (index < 0)
+        return;
+    // Decided before setItemIndex, which may scroll the item.
+    const bool inCheckZone = q->isInCheckZone(pos);
+    hideKeyboardTip();
+    q->setItemIndex(index);
+    if (inCheckZone && isValid(index)) {
+        q->setChecked(index, !q->checked(index));
+        Q_EMIT q->clickCheck(index);
+    }
+}
+
+bool TVarnCheckListBox20::Private::touch(QTouchEvent *event)
+{
+    if (event->device()->type() != QInputDevice::DeviceType::TouchScreen)
+        return false;
+    QScroller *scroller = QScroller::scroller(q);
+    const QList<QEventPoint> &points = event->points();
+    if (points.isEmpty()) {
+        // A touch cancelled by the system.
+        scroller->stop();
+        tapPending = false;
+        event->accept();
+        return true;
+    }
+    const QPointF at = points.first().position();
+    if (!touchClock.isValid())
+        touchClock.start();
+    const bool oneFinger = points.size() == 1;
+    switch (event->type()) {
+    case QEvent::TouchBegin: {
+        if (scrollBar->isVisible() && scrollBar->geometry().contains(at.toPoint()))
+            return false;
+        const bool flicking = scroller->state() == QScroller::Scrolling;
+        if (oneFinger)
+            scroller->handleInput(QScroller::InputPress, at, touchClock.elapsed());
+        // A finger on a list flicking on stops it and taps nothing; on one
+        // that barely moves any more, QScroller lets the tap through.
+        tapPending = oneFinger && !(flicking && scroller->state() != QScroller::Inactive);
+        break;
+    }
+    case QEvent::TouchUpdate:
+        if (oneFinger)
+            scroller->handleInput(QScroller::InputMove, at, touchClock.elapsed());
+        if (!oneFinger || movedTooFar(points.first()) || scroller->state() == QScroller::Dragging)
+            tapPending = false;
+        break;
+    default: // TouchEnd, TouchCancel
+        scroller->handleInput(QScroller::InputRelease, at, touchClock.elapsed());
+        if (event->type() == QEvent::TouchEnd && tapPending && oneFinger && !movedTooFar(points.first()))
+            press(Qt::LeftButton, event->modifiers(), points.first().pressPosition().toPoint());
+        tapPending = false;
+        break;
+    }
+    event->accept();
+    return true;
+}
+
+bool TVarnCheckListBox20::Private::movedTooFar(const QEventPoint &point) const
+{
+    return (point.position() - point.pressPosition()).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance();
+}
+
+void TVarnCheckListBox20::Private::prepareScrolling(QScrollPrepareEvent *event)
+{
+    syncScrollBar();
+    const CheckListGeometry g = geometry();
+    event->setViewportSize(g.client().size());
+    event->setContentPosRange(QRectF(0, 0, qreal(g.lastFirstColumn()) * g.cellWidth(), 0));
+    event->setContentPos(QPointF(qreal(scrollBar->value()) * g.cellWidth(), 0));
+    event->accept();
+}
+
+void TVarnCheckListBox20::Private::scrollTo(const QPointF &contentPos)
+{
+    scrollBar->setValue(qRound(contentPos.x() / geometry().cellWidth()));
+}
+
 bool TVarnCheckListBox20::Private::reportTyped(QChar character)
 {
     Q_EMIT q->keyPress(character);
@@ -267,6 +381,10 @@ TVarnCheckListBox20::TVarnCheckListBox20(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Typing by an input method (fcitx, ibus) finds items too.
     setAttribute(Qt::WA_InputMethodEnabled);
+    // Fingers come as touch events, and drive the list's scroller, made
+    // here to live as long as the list; see Private::touch.
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    QScroller::scroller(this);
     varn::platform::CheckListAccessibility::attach(this);
 }
 
@@ -475,6 +593,17 @@ bool TVarnCheckListBox20::event(QEvent *event)
         if (d->syncPending)
             d->relayout();
         return true;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return d->touch(static_cast<QTouchEvent *>(event)) || QWidget::event(event);
+    case QEvent::ScrollPrepare:
+        d->prepareScrolling(static_cast<QScrollPrepareEvent *>(event));
+        return true;
+    case QEvent::Scroll:
+        d->scrollTo(static_cast<QScrollEvent *>(event)->contentPos());
+        return true;
     case QEvent::ToolTip: {
         const auto *help = static_cast<QHelpEvent *>(event);
         const int index = itemAtPos(help->pos());
@@ -524,24 +653,8 @@ void TVarnCheckListBox20::mousePressEvent(QMouseEvent *event)
     // QWidget passes double clicks on to here: the second press of a double
     // click arrives only as a double-click event, so each physical press is
     // handled exactly once.
-    const QPoint pos = event->position().toPoint();
     event->accept();
-    d->endSearch();
-    Q_EMIT mouseDown(event->button(), event->modifiers(), pos);
-    if (event->button() != Qt::LeftButton)
-        return;
-    // Looked up after the signal: its receiver may have changed the list.
-    const int index = itemAtPos(pos);
-    if (index < 0)
-        return;
-    // Decided before setItemIndex, which may scroll the item.
-    const bool inCheckZone = isInCheckZone(pos);
-    d->hideKeyboardTip();
-    setItemIndex(index);
-    if (inCheckZone && d->isValid(index)) {
-        setChecked(index, !checked(index));
-        Q_EMIT clickCheck(index);
-    }
+    d->press(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void TVarnCheckListBox20::keyPressEvent(QKeyEvent *event)

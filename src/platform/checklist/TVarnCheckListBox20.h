@@ -23,6 +23,14 @@
 // whatever the direction of its parent. The names are kept packed in one
 // buffer (PackedTexts), as a dataset hands them over.
 //
+// On a touch screen a finger that lifts where it landed, give or take the
+// platform's drag distance (QStyleHints::startDragDistance), is a left press
+// where it landed, made as it lifts and reported as mouseDown; a finger that
+// goes further swipes and ticks nothing: across the list it scrolls the
+// columns, and a quick swipe flicks them on (QScroller), as Qt's own lists
+// do. A finger on the scroll bar works it as the mouse does, and the mouse
+// and a pen act on the press, as they always did.
+//
 // Typing finds an item (type-ahead): characters typed while the list has the
 // focus, or text an input method commits, move the current item to the
 // first item whose name, full pinyin or pinyin initials starts with what was
@@ -111,9 +119,10 @@ Q_SIGNALS:
     void currentChanged(int current, int previous);
     void checkedChanged(int index, bool checked);
     void itemsChanged();
-    // A mouse button went down on the list, before the list's own toggling.
-    // The second press of a double click is reported (and toggles) like any
-    // other press, so a double click counts as two clicks.
+    // A mouse button went down on the list, or a tap was made, before the
+    // list's own toggling. The second press of a double click is reported
+    // (and toggles) like any other press, so a double click counts as two
+    // clicks, as a double tap counts as two taps.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     // A key went down on the list, before the list's own navigation.
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
