@@ -11,9 +11,12 @@ what the one before brought:
 1. Tab to the host's button and Space: Orca announces "选择检查项目 dialog"
    and the list with its description, "共 241 项，已选 0 项";
 2. Down to the third and fourth items, Space on each: "checked";
-3. Tab to 确定 ("确定 push button") and Return: the ticked names are in the
+3. Tab round to the list again: "检查项目 list" with its description,
+   "共 241 项，已选 2 项", heard whole; Space twice: the fourth item
+   "not checked", then "checked";
+4. Tab to 确定 ("确定 push button") and Return: the ticked names are in the
    host's field;
-4. back to the host, Space again: "已选 2 项" now, and the list, whose items
+5. back to the host, Space again: "已选 2 项" now, and the list, whose items
    Orca and this test walked over AT-SPI on the first opening, told of no
    item it lost (object:children-changed:remove); Tab twice to 取消 and
    Return: the field is unchanged.
@@ -64,6 +67,19 @@ def orca_pick(heard, reader, env, host_window):
     heard.wait_for("checked")
     key("Down", env)
     heard.wait_for(f"{items[3]} check box not checked")
+    key("space", env)
+    heard.wait_for("checked")
+    # Round to the list again: the focus moves once, to the list, whose
+    # description is heard whole; the current item's next tick is heard
+    # with the item.
+    key("Tab", env)
+    heard.wait_for("确定 push button")
+    key("Tab", env)
+    heard.wait_for("取消 push button")
+    key("Tab", env)
+    heard.wait_for("检查项目", "list", f"共 {len(items)} 项，已选 2 项")
+    key("space", env)
+    heard.wait_for(items[3], "not checked")
     key("space", env)
     heard.wait_for("checked")
     key("Tab", env)

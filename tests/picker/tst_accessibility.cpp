@@ -76,6 +76,8 @@ private Q_SLOTS:
     void everyTickIsAnnounced_data();
     void everyTickIsAnnounced();
     void focusFollowsTheCurrentItem();
+    void comingBackMovesTheFocusOnce_data();
+    void comingBackMovesTheFocusOnce();
     void toggleActionsAndOkMakeAPick();
     void refillingDropsTheOldItems();
     void reopeningKeepsTheItemsItBringsBack_data();
@@ -226,11 +228,80 @@ void AccessibilityTest::focusFollowsTheCurrentItem()
     QVERIFY(itemFocusEvents().isEmpty());
     QVERIFY(!iface->child(4)->state().focused);
     QVERIFY(!iface->focusChild());
+}
 
-    // Coming back, the current item is announced after the list.
-    list.widget()->setFocus();
-    QTRY_COMPARE(itemFocusEvents(), QStringList{"血脂四项"});
-    QCOMPARE(m_events.events(QAccessible::Focus).last().child, 4);
+void AccessibilityTest::comingBackMovesTheFocusOnce_data()
+{
+    QTest::addColumn<int>("current");      // when the list loses the focus
+    QTest::addColumn<QString>("away");     // "Tab", "Backtab" or "window": how the focus leaves and comes back
+    QTest::addColumn<QList<int>>("keys");  // pressed on the list once it is back
+    QTest::addColumn<QStringList>("told"); // the focus and tick events from the coming back on
+
+    const QString list = QStringLiteral("focus 检查项目: 共 5 项，已选 0 项");
+    const QList<int> none;
+    const QList<int> space{Qt::Key_Space};
+    QTest::newRow("Tab round, a current item") << 2 << "Tab" << none << QStringList{list};
+    QTest::newRow("Tab round, no current item") << -1 << "Tab" << none << QStringList{list};
+    QTest::newRow("Shift+Tab back") << 2 << "Backtab" << none << QStringList{list};
+    QTest::newRow("back to the window") << 2 << "window" << none << QStringList{list};
+    QTest::newRow("Tab round, then Space") << 2 << "Tab" << space << QStringList{list, "focus 肝功能", "ticked 肝功能"};
+    QTest::newRow("Tab round, then Space twice")
+        << 2 << "Tab" << QList<int>{Qt::Key_Space, Qt::Key_Space}
+        << QStringList{list, "focus 肝功能", "ticked 肝功能", "unticked 肝功能"};
+    QTest::newRow("Tab round, then Down") << 2 << "Tab" << QList<int>{Qt::Key_Down} << QStringList{list, "focus 肾功能"};
+    QTest::newRow("back to the window, then Space") << 2 << "window" << space
+                                                    << QStringList{list, "focus 肝功能", "ticked 肝功能"};
+}
+
+// Coming back to the list, by Tab or to its window, the focus of assistive
+// technology moves once, to the list, so that a screen reader says its name
+// and its description ("共 5 项，已选 0 项") uncut. The current item takes
+// the focus with the first move or tick after, and every tick is told of
+// the item that has the focus.
+void AccessibilityTest::comingBackMovesTheFocusOnce()
+{
+    QFETCH(int, current);
+    QFETCH(QString, away);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, told);
+
+    TargetEdit target(0);
+    QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
+    activate(window());
+    const ListProbe list = Picker::list();
+    list.setItemIndex(current);
+    // Tab round goes on to 取消, Shift+Tab comes back from 确定.
+    QWidget other;
+    if (away == QLatin1String("window")) {
+        other.show();
+        activate(&other);
+    } else {
+        for (int i = away == QLatin1String("Tab") ? 2 : 1; i > 0; --i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(!list.widget()->hasFocus());
+
+    m_events.clear();
+    if (away == QLatin1String("window"))
+        activate(window());
+    else
+        QTest::keyClick(QApplication::focusWidget(), away == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Backtab);
+    QTRY_VERIFY(list.widget()->hasFocus());
+    for (const int key : keys)
+        QTest::keyClick(list.widget(), Qt::Key(key));
+    QCoreApplication::processEvents();
+
+    QStringList seen;
+    for (const RecordedAccessibleEvent &event : m_events.events()) {
+        if (event.type == QAccessible::Focus)
+            seen << QStringLiteral("focus ") + event.name + (event.child < 0 ? QStringLiteral(": ") + event.description : QString());
+        else if (event.type == QAccessible::StateChanged && event.changed.checked)
+            seen << (event.state.checked ? QStringLiteral("ticked ") : QStringLiteral("unticked ")) + event.name;
+    }
+    QCOMPARE(seen, told);
+    // The list's description is there for the asking, whatever has the focus.
+    QCOMPARE(listInterface()->text(QAccessible::Description),
+             QStringLiteral("共 5 项，已选 %1 项").arg(list.checkedItems().size()));
 }
 
 void AccessibilityTest::toggleActionsAndOkMakeAPick()

@@ -48,8 +48,9 @@ public:
     {
     }
 
-    void notifyChecked(int index) const;
-    void notifyFocus(int index) const;
+    void notifyChecked(int index);
+    // Gives the item the focus of assistive technology, while the list has the keyboard's.
+    void notifyFocus(int index);
     // One event for every tick and every fill that happen before the
     // event loop runs again, so a list that ticks thousands of items on
     // loading sends one.
@@ -79,12 +80,19 @@ public:
     // The count as last signalled, to tell a clearing from an addition.
     int knownCount;
     bool descriptionChangePending = false;
+    // Whether the current item was given the focus since the list took it.
+    bool itemFocusTold = false;
 };
 
-void CheckListAccessibility::Private::notifyChecked(int index) const
+void CheckListAccessibility::Private::notifyChecked(int index)
 {
     if (!QAccessible::isActive())
         return;
+    // A screen reader speaks a tick of the object it has the focus on: the
+    // current item takes it first, if it has not yet since the list took
+    // the focus.
+    if (index == list->itemIndex() && !itemFocusTold)
+        notifyFocus(index);
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(list, changed);
@@ -92,10 +100,11 @@ void CheckListAccessibility::Private::notifyChecked(int index) const
     QAccessible::updateAccessibility(&event);
 }
 
-void CheckListAccessibility::Private::notifyFocus(int index) const
+void CheckListAccessibility::Private::notifyFocus(int index)
 {
     if (index < 0 || !list->hasFocus() || !QAccessible::isActive())
         return;
+    itemFocusTold = true;
     QAccessibleEvent event(list, QAccessible::Focus);
     event.setChild(index);
     QAccessible::updateAccessibility(&event);
@@ -260,10 +269,13 @@ QString CheckListAccessibility::description() const
 
 bool CheckListAccessibility::eventFilter(QObject *watched, QEvent *event)
 {
-    // Qt announces the list itself as it takes the focus; the current item
-    // is announced after it, so that a screen reader speaks the item last.
-    if (watched == d->list && event->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(this, [this] { d->notifyFocus(d->list->itemIndex()); }, Qt::QueuedConnection);
+    // Qt tells assistive technology of the list itself as it takes the
+    // focus, and that is the one change of focus: a screen reader speaks
+    // the list with its description, which a second change to the current
+    // item in the same moment would cut. The item takes the focus with the
+    // first move or tick after.
+    if (watched == d->list && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        d->itemFocusTold = false;
     return QObject::eventFilter(watched, event);
 }
 

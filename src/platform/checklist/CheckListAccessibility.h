@@ -18,6 +18,8 @@ namespace varn::platform {
 // first asked for and dropped when the list is cleared (kept over a refill
 // that brings an item's name back at its index), the list's description, and
 // the accessibility events for every change of the list, whoever made it.
+// The list taking the focus is one change of focus, Qt's own for the list;
+// the current item takes the focus with the first move or tick after.
 //
 // The first companion installs the check list's accessible interface factory
 // and the last one removes it, so that once no list is left nothing in Qt's
