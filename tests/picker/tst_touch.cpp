@@ -62,7 +62,7 @@ void tap(QWidget *widget, QPoint at)
 }
 
 // Runs during() inside a pick of the many items with the list and its
-// scroller, then cancels the pick, which leaves the field as it was.
+// scroller, then taps 取消, which ends the pick and leaves the field as it was.
 void pickAndCancel(const std::function<void(const ListProbe &, QScroller *)> &during)
 {
     TargetEdit target(1);
@@ -70,7 +70,8 @@ void pickAndCancel(const std::function<void(const ListProbe &, QScroller *)> &du
         const ListProbe list = Picker::list();
         QVERIFY(QScroller::hasScroller(list.widget()));
         during(list, QScroller::scroller(list.widget()));
-        QTest::mouseClick(button("suiButton2"), Qt::LeftButton);
+        QWidget *cancel = button("suiButton2");
+        tap(cancel, cancel->rect().center());
     }));
     QCOMPARE(target.text(), QString());
 }
