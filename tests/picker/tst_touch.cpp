@@ -89,6 +89,7 @@ private Q_SLOTS:
     void swipesTickNothing_data();
     void swipesTickNothing();
     void aFlickGoesOnAndATouchStopsIt();
+    void aFlickEndsWithItsItems();
     void aTapOnTheScrollBarWorksIt();
     void aTapOnOkEndsThePickWithTheTappedNames();
 };
@@ -210,6 +211,24 @@ void TouchTest::aFlickGoesOnAndATouchStopsIt()
         QTRY_COMPARE(scroller->state(), QScroller::Inactive);
         QCOMPARE(list.checkedItems(), QStringList());
         QCOMPARE(list.itemIndex(), -1);
+    });
+}
+
+// A pick ended while its list flicks on shows the next list from its first
+// column, at rest.
+void TouchTest::aFlickEndsWithItsItems()
+{
+    TargetEdit target(1);
+    QVERIFY(pick(&target, QStringLiteral("1"), [&] {
+        const ListProbe list = Picker::list();
+        const QPoint from = list.onText(22);
+        swipe(list.widget(), from, from - QPoint(200, 0), 5);
+        QCOMPARE(QScroller::scroller(list.widget())->state(), QScroller::Scrolling);
+        QTest::keyClick(list.widget(), Qt::Key_Escape);
+    }));
+    pickAndCancel([&](const ListProbe &list, QScroller *scroller) {
+        QCOMPARE(scroller->state(), QScroller::Inactive);
+        QCOMPARE(firstColumnShown(list), 0);
     });
 }
 

@@ -492,6 +492,8 @@ void TVarnCheckListBox20::clear()
     d->keysBuilder.stop();
     d->endSearch();
     d->revealIndex = -1;
+    // A flick of the old items ends with them.
+    QScroller::scroller(this)->stop();
     d->scrollBar->setValue(0);
     d->scheduleSync();
     update();
