@@ -15,6 +15,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Picker;
 
 namespace {
@@ -167,15 +169,21 @@ void ContrastTest::everyStateStandsOut()
     recorder()->setDisplayStyle(style);
     const QList<Measure> asTheHostComes = measure();
     QCOMPARE(asTheHostComes.size(), 6);
+    QStringList measured;
     for (const Measure &m : asTheHostComes) {
+        double lowest = 21;
         for (const QColor &around : m.around) {
             const double ratio = contrastRatio(m.colour, around);
             QVERIFY2(ratio >= m.least, qPrintable(QStringLiteral("%1: %2 against %3 is %4:1, less than %5:1")
                                                       .arg(QLatin1String(m.what), m.colour.name(), around.name())
                                                       .arg(ratio, 0, 'f', 2)
                                                       .arg(m.least)));
+            lowest = std::min(lowest, ratio);
         }
+        measured << QStringLiteral("%1 %2:1").arg(QLatin1String(m.what)).arg(lowest, 0, 'f', 2);
     }
+    // The figures the README gives.
+    qInfo("%s", qPrintable(measured.join(QStringLiteral("; "))));
 
     // A host with a dark palette changes none of the picker's colours.
     const QPalette standard = QApplication::palette();
