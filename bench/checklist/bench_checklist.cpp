@@ -30,7 +30,7 @@ QStringList examinationNames(int count)
 }
 
 // Times fill() on a shown list of type List, cleared (untimed) before each run.
-template <typename List, typename Fill>
+template<typename List, typename Fill>
 void timeLoads(benchmark::State &state, Fill fill)
 {
     const QStringList names = examinationNames(int(state.range(0)));

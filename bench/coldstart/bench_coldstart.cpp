@@ -74,8 +74,7 @@ struct Figures
 };
 
 // Starts the program and reads what it reports; false, having said why, when it fails.
-bool runOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-             Figures &figures)
+bool runOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment, Figures &figures)
 {
     QProcess process;
     process.setProcessEnvironment(environment);

@@ -72,10 +72,8 @@ void decodeAndReadNames(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(decode)->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(9)->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(decodeAndReadNames)->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(9)->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(decode)->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeAndReadNames)->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // The console output, plus the medians kept for the summary.
 class MedianReporter : public benchmark::ConsoleReporter
@@ -91,8 +89,7 @@ public:
     }
 
     // A limit of 0 prints the ratio for information only.
-    void printRatio(const char *label, const std::string &numerator, const std::string &denominator,
-                    double limit) const
+    void printRatio(const char *label, const std::string &numerator, const std::string &denominator, double limit) const
     {
         const auto top = medians.find(numerator);
         const auto bottom = medians.find(denominator);

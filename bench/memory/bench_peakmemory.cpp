@@ -34,7 +34,8 @@ namespace {
 
 constexpr int kItems = 100000;
 
-struct Sample {
+struct Sample
+{
     QByteArray packet;
     QString initialText;
 };

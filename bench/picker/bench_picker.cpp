@@ -38,14 +38,15 @@ using namespace varn::picker;
 
 namespace {
 
-struct Sample {
+struct Sample
+{
     QByteArray packet;
     QString initialText;
 };
 
 enum class Names {
-    Short,          // 检验项目000123号, which every cell shows whole
-    Long,           // 检查项目-0000123-胸部正位片加侧位片, cut in every cell and alike but for the middle
+    Short, // 检验项目000123号, which every cell shows whole
+    Long, // 检查项目-0000123-胸部正位片加侧位片, cut in every cell and alike but for the middle
     LongRenumbered, // the same from 1 on: other names at every index
 };
 
@@ -188,10 +189,12 @@ void showKept(benchmark::State &state, const Sample &first, const Sample &second
 {
     TFormSelectSample &dialog = dialogFor(first);
     Alternating<const Sample *> samples(&first, &second);
-    timeShows(state, dialog, [&] { dialog.showModeless(); }, [&] {
-        recordingControl()->reset();
-        recordingControl()->setPacket(samples.next()->packet);
-    });
+    timeShows(
+        state, dialog, [&] { dialog.showModeless(); },
+        [&] {
+            recordingControl()->reset();
+            recordingControl()->setPacket(samples.next()->packet);
+        });
 }
 
 // The same names again, as for the same instrument, in packets of other bytes.
@@ -225,7 +228,8 @@ void BM_QListViewDialogShow(benchmark::State &state)
     view->setModel(&model);
     layout->addWidget(view);
     dialog.resize(630, 433);
-    timeShows(state, dialog, [&] { dialog.show(); }, [] {});
+    timeShows(
+        state, dialog, [&] { dialog.show(); }, [] {});
 }
 
 // A new picker opened as the host opens it, and the frames it paints until

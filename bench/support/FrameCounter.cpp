@@ -50,8 +50,7 @@ bool FrameCounter::eventFilter(QObject *watched, QEvent *event)
             ++m_requests;
         break;
     case QEvent::Paint:
-        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_window
-            && m_paintedRequest != m_requests) {
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_window && m_paintedRequest != m_requests) {
             m_paintedRequest = m_requests;
             ++m_frames;
         }

@@ -17,8 +17,10 @@ MemoryUse MemoryUse::now()
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return use;
-    const std::pair<const char *, qint64 MemoryUse::*> fields[] = {
-        {"RssFile:", &MemoryUse::file}, {"RssShmem:", &MemoryUse::shm}, {"VmRSS:", &MemoryUse::resident}, {"VmHWM:", &MemoryUse::peak}};
+    const std::pair<const char *, qint64 MemoryUse::*> fields[] = {{"RssFile:", &MemoryUse::file},
+                                                                   {"RssShmem:", &MemoryUse::shm},
+                                                                   {"VmRSS:", &MemoryUse::resident},
+                                                                   {"VmHWM:", &MemoryUse::peak}};
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
         for (const auto &[name, field] : fields) {
             if (line.startsWith(name))

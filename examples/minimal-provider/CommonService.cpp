@@ -20,8 +20,7 @@ namespace {
 
 QString settingsPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QLatin1String("/varn/minimal-provider.json");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1String("/varn/minimal-provider.json");
 }
 
 // The whole file; a file that is not there holds nothing.
@@ -33,8 +32,8 @@ QJsonObject readSettings()
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError)
-        throw std::runtime_error("The settings file " + settingsPath().toStdString() + " is not JSON: "
-                                 + error.errorString().toStdString());
+        throw std::runtime_error("The settings file " + settingsPath().toStdString()
+                                 + " is not JSON: " + error.errorString().toStdString());
     return document.object();
 }
 

@@ -55,10 +55,7 @@ public:
     {
     }
 
-    bool fits(const QString &text) const
-    {
-        return m_metrics.horizontalAdvance(text) <= m_room;
-    }
+    bool fits(const QString &text) const { return m_metrics.horizontalAdvance(text) <= m_room; }
 
     bool isDrawingOf(const QString &text, const QString &name) const
     {
@@ -126,9 +123,8 @@ QByteArray escaped(const QString &text)
 
 [[noreturn]] void fail(const char *what, const QStringList &names, qsizetype i, const QString &shown, int room)
 {
-    std::fprintf(stderr, "%s: name %lld of %lld, \"%s\", drawn as \"%s\" in %d pixels\n", what,
-                 static_cast<long long>(i + 1), static_cast<long long>(names.size()), escaped(names[i]).constData(),
-                 escaped(shown).constData(), room);
+    std::fprintf(stderr, "%s: name %lld of %lld, \"%s\", drawn as \"%s\" in %d pixels\n", what, static_cast<long long>(i + 1),
+                 static_cast<long long>(names.size()), escaped(names[i]).constData(), escaped(shown).constData(), room);
     std::abort();
 }
 

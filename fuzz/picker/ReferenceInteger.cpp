@@ -49,7 +49,7 @@ void requireSameInteger(QStringView text, std::optional<qint32> picker, std::opt
 {
     if (picker == reference)
         return;
-    std::fprintf(stderr, "\"%s\": the picker reads %s, the rule %s\n", qUtf8Printable(text.toString()),
-                 shown(picker).constData(), shown(reference).constData());
+    std::fprintf(stderr, "\"%s\": the picker reads %s, the rule %s\n", qUtf8Printable(text.toString()), shown(picker).constData(),
+                 shown(reference).constData());
     std::abort();
 }

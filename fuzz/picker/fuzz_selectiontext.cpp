@@ -23,7 +23,7 @@ using namespace varn::picker;
 
 namespace {
 
-constexpr char16_t alphabet[] = {u';', u';', u';', u'A', u'B', u'a', u' ', u'\0',
+constexpr char16_t alphabet[] = {u';',      u';',      u';',      u'A',  u'B',  u'a',      u' ',      u'\0',
                                  u'\xD800', u'\xDC00', u'\x8840', u'\n', u'\t', u'\xFF1B', u'\x202E', u'\xFEFF'};
 
 QString textFrom(FuzzedDataProvider &input, size_t maxLength)

@@ -58,8 +58,8 @@ inline constexpr ServiceMember OpenSQL{ProgId::DataCtrl, "OpenSQL", 1};
 }
 
 /// Every member a client calls; `Varn.Settings` has none.
-inline constexpr ServiceMember serviceMembers[] = {Member::DisplayStyle, Member::IniInfo, Member::SetIniInfo,
-                                                   Member::Prompt, Member::OpenSQL};
+inline constexpr ServiceMember serviceMembers[] = {Member::DisplayStyle, Member::IniInfo, Member::SetIniInfo, Member::Prompt,
+                                                   Member::OpenSQL};
 
 } // namespace varn
 

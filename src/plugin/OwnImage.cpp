@@ -26,8 +26,7 @@ void OwnImage::hold()
     // The loaded image of that name, never a second copy of the file.
     ownHandle = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
     if (!ownHandle) {
-        qCCritical(lcPicker, "cannot keep %s loaded (%s): unloading it while it is in use is not safe",
-                   info.dli_fname, dlerror());
+        qCCritical(lcPicker, "cannot keep %s loaded (%s): unloading it while it is in use is not safe", info.dli_fname, dlerror());
         return;
     }
     qCDebug(lcPicker, "keeping the library loaded until FreeVarnImeWindow leaves no picker");

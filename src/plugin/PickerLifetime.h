@@ -30,9 +30,9 @@ public:
 
     // Where a picker is in its life.
     enum class Stage {
-        Live,   // made here, not asked to go
+        Live, // made here, not asked to go
         Ending, // asked to go while a frame used it
-        Going,  // its destruction has begun
+        Going, // its destruction has begun
     };
 
     // What the plug-in keeps in the process while any picker exists. take()

@@ -36,7 +36,8 @@ quint8 PickerTarget::showMode() const
     bool ok = false;
     const uint value = mode.toUInt(&ok);
     if (!ok || value > 255)
-        throw Exception(QStringLiteral("The ShowMode of the target control is \"%1\", not a value from 0 to 255").arg(mode.toString()));
+        throw Exception(
+            QStringLiteral("The ShowMode of the target control is \"%1\", not a value from 0 to 255").arg(mode.toString()));
     return quint8(value);
 }
 

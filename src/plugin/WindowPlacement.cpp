@@ -67,10 +67,14 @@ QString WindowPlacement::keyName(Key key)
 int WindowPlacement::valueOf(const QRect &rect, Key key)
 {
     switch (key) {
-    case Left: return rect.left();
-    case Top: return rect.top();
-    case Width: return rect.width();
-    case Height: return rect.height();
+    case Left:
+        return rect.left();
+    case Top:
+        return rect.top();
+    case Width:
+        return rect.width();
+    case Height:
+        return rect.height();
     }
     return 0;
 }
@@ -78,10 +82,18 @@ int WindowPlacement::valueOf(const QRect &rect, Key key)
 void WindowPlacement::setValue(QRect &rect, Key key, int value)
 {
     switch (key) {
-    case Left: rect.moveLeft(value); break;
-    case Top: rect.moveTop(value); break;
-    case Width: rect.setWidth(value); break;
-    case Height: rect.setHeight(value); break;
+    case Left:
+        rect.moveLeft(value);
+        break;
+    case Top:
+        rect.moveTop(value);
+        break;
+    case Width:
+        rect.setWidth(value);
+        break;
+    case Height:
+        rect.setHeight(value);
+        break;
     }
 }
 

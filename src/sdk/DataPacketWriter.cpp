@@ -136,9 +136,8 @@ QByteArray DataPacketWriter::fromQuery(QSqlQuery &query)
     }
     // next() answers false both at the end and on a failure.
     if (query.lastError().isValid())
-        throw DataPacketError(QStringLiteral("The query failed while reading its rows: %1")
-                                  .arg(query.lastError().text().simplified())
-                                  .toStdString());
+        throw DataPacketError(
+            QStringLiteral("The query failed while reading its rows: %1").arg(query.lastError().text().simplified()).toStdString());
     return writer.finish();
 }
 

@@ -56,8 +56,8 @@ void TestServiceMembers::providerServesTheList_data()
     QTest::addColumn<QString>("provider");
     QTest::addColumn<QString>("progId");
 
-    for (const auto &[name, file] : {std::pair{"varnservices", VARN_SERVICES_MODULE},
-                                     std::pair{"recording", VARN_RECORDING_PROVIDER_FILE}}) {
+    for (const auto &[name, file] :
+         {std::pair{"varnservices", VARN_SERVICES_MODULE}, std::pair{"recording", VARN_RECORDING_PROVIDER_FILE}}) {
         for (const char *progId : varn::serviceProgIds)
             QTest::addRow("%s: %s", name, progId) << QString::fromUtf8(file) << QString::fromLatin1(progId);
     }
@@ -72,7 +72,8 @@ void TestServiceMembers::providerServesTheList()
     // The id as moc read it from servicefactory.h.
     QCOMPARE(loader.metaData().value(QLatin1String("IID")).toString(), QStringLiteral("org.varn.ServiceFactory/1.0"));
     QStringList named;
-    for (const QJsonValue &id : loader.metaData().value(QLatin1String("MetaData")).toObject().value(QLatin1String("ProgIds")).toArray())
+    for (const QJsonValue &id :
+         loader.metaData().value(QLatin1String("MetaData")).toObject().value(QLatin1String("ProgIds")).toArray())
         named << id.toString();
     QStringList listed;
     for (const char *id : varn::serviceProgIds)

@@ -11,10 +11,10 @@
 #include "RecordingControl.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QScopeGuard>
@@ -269,7 +269,8 @@ void ServicesTest::refusingProviderLetsTheNextTry()
     // Two copies of the second provider, in the path and beside the program.
     const QTemporaryDir copy;
     QVERIFY(copy.isValid());
-    const QString second = QStringLiteral(VARN_SECOND_PROVIDER_DIR "/") + QFileInfo(QStringLiteral(VARN_SECOND_PROVIDER_FILE)).fileName();
+    const QString second = QStringLiteral(VARN_SECOND_PROVIDER_DIR "/")
+                           + QFileInfo(QStringLiteral(VARN_SECOND_PROVIDER_FILE)).fileName();
     const QString copied = copy.filePath(QFileInfo(second).fileName());
     QVERIFY(QFile::copy(second, copied));
     const ScopedServicePath path(copy.path());
@@ -303,10 +304,10 @@ void ServicesTest::searchPath_data()
         << QStringLiteral("/srv/b:/srv/a") << QStringList{QStringLiteral("/srv/b"), QStringLiteral("/srv/a")};
     QTest::newRow("relative entries ignored")
         << QStringLiteral("services:./services:../x:~/y:/srv/a") << QStringList{QStringLiteral("/srv/a")};
-    QTest::newRow("empty entries skipped")
-        << QStringLiteral(":/srv/a::/srv/b:") << QStringList{QStringLiteral("/srv/a"), QStringLiteral("/srv/b")};
-    QTest::newRow("entries cleaned")
-        << QStringLiteral("/srv/./a//b/:/srv/c/../d") << QStringList{QStringLiteral("/srv/a/b"), QStringLiteral("/srv/d")};
+    QTest::newRow("empty entries skipped") << QStringLiteral(":/srv/a::/srv/b:")
+                                           << QStringList{QStringLiteral("/srv/a"), QStringLiteral("/srv/b")};
+    QTest::newRow("entries cleaned") << QStringLiteral("/srv/./a//b/:/srv/c/../d")
+                                     << QStringList{QStringLiteral("/srv/a/b"), QStringLiteral("/srv/d")};
     QTest::newRow("not trimmed: a leading blank makes it relative") << QStringLiteral(" /srv/a") << QStringList();
 }
 
@@ -332,13 +333,19 @@ void ServicesTest::firstProviderThatNamesItWins_data()
 
     QTest::newRow("recording first") << QStringLiteral("$R:$S") << QStringLiteral("Varn.Common") << QStringLiteral("recording");
     QTest::newRow("second first") << QStringLiteral("$S:$R") << QStringLiteral("Varn.Common") << QStringLiteral("second");
-    QTest::newRow("first does not name it") << QStringLiteral("$S:$R") << QStringLiteral("Varn.DataCtrl") << QStringLiteral("recording");
-    QTest::newRow("only a later one names it") << QStringLiteral("$R:$S") << QStringLiteral("Varn.Second") << QStringLiteral("second");
-    QTest::newRow("path before the program's folder") << QStringLiteral("$R") << QStringLiteral("Varn.Common") << QStringLiteral("recording");
-    QTest::newRow("program's folder after the path") << QStringLiteral("$R") << QStringLiteral("Varn.Second") << QStringLiteral("second");
+    QTest::newRow("first does not name it") << QStringLiteral("$S:$R") << QStringLiteral("Varn.DataCtrl")
+                                            << QStringLiteral("recording");
+    QTest::newRow("only a later one names it")
+        << QStringLiteral("$R:$S") << QStringLiteral("Varn.Second") << QStringLiteral("second");
+    QTest::newRow("path before the program's folder")
+        << QStringLiteral("$R") << QStringLiteral("Varn.Common") << QStringLiteral("recording");
+    QTest::newRow("program's folder after the path")
+        << QStringLiteral("$R") << QStringLiteral("Varn.Second") << QStringLiteral("second");
     QTest::newRow("unset: the program's folder") << QString() << QStringLiteral("Varn.Common") << QStringLiteral("second");
-    QTest::newRow("relative entry ignored") << QStringLiteral("services") << QStringLiteral("Varn.Common") << QStringLiteral("second");
-    QTest::newRow("relative entry ignored, nobody else names it") << QStringLiteral("./services") << QStringLiteral("Varn.DataCtrl") << QString();
+    QTest::newRow("relative entry ignored") << QStringLiteral("services") << QStringLiteral("Varn.Common")
+                                            << QStringLiteral("second");
+    QTest::newRow("relative entry ignored, nobody else names it")
+        << QStringLiteral("./services") << QStringLiteral("Varn.DataCtrl") << QString();
     QTest::newRow("unset, nobody names it") << QString() << QStringLiteral("Varn.BaseInfo") << QString();
 }
 
@@ -353,7 +360,8 @@ void ServicesTest::firstProviderThatNamesItWins()
     QVERIFY(QDir::setCurrent(recording.absolutePath()));
     const auto restoreDirectory = qScopeGuard([this] { QDir::setCurrent(m_initialDirectory); });
     if (!servicePath.isNull())
-        servicePath.replace(QLatin1String("$R"), recording.absoluteFilePath()).replace(QLatin1String("$S"), QStringLiteral(VARN_SECOND_PROVIDER_DIR));
+        servicePath.replace(QLatin1String("$R"), recording.absoluteFilePath())
+            .replace(QLatin1String("$S"), QStringLiteral(VARN_SECOND_PROVIDER_DIR));
     const ScopedServicePath path(servicePath);
     QCOMPARE(QDir::cleanPath(QStringLiteral(VARN_SECOND_PROVIDER_DIR)), besideDirectory());
 
@@ -388,32 +396,34 @@ void ServicesTest::lateBoundCall_data()
 
     QTest::newRow("QVariant result") << common << "IniInfo" << QVariantList{"Exam", "FormLeft"} << none << QVariant(203) << none
                                      << QStringList{"Varn.Common.IniInfo(Exam,FormLeft)"};
-    QTest::newRow("no arguments") << "Varn.BaseInfo" << "DisplayStyle" << QVariantList() << none << QVariant(7) << none
+    QTest::newRow("no arguments") << "Varn.BaseInfo"
+                                  << "DisplayStyle" << QVariantList() << none << QVariant(7) << none
                                   << QStringList{"Varn.BaseInfo.DisplayStyle()"};
     QTest::newRow("void member") << common << "Prompt" << QVariantList{"保存失败"} << none << QVariant() << none
                                  << QStringList{"Varn.Common.Prompt(保存失败)"};
-    QTest::newRow("text converts to int") << common << "setIniInfo" << QVariantList{"Exam", "FormTop", "155"} << none << QVariant() << none
-                                          << QStringList{"Varn.Common.setIniInfo(Exam,FormTop,155)"};
-    QTest::newRow("numbers convert to text and int")
-        << common << "setIniInfo" << QVariantList{1, 2.5, qlonglong(155)} << none << QVariant() << none
-        << QStringList{"Varn.Common.setIniInfo(1,2.5,155)"};
+    QTest::newRow("text converts to int") << common << "setIniInfo" << QVariantList{"Exam", "FormTop", "155"} << none
+                                          << QVariant() << none << QStringList{"Varn.Common.setIniInfo(Exam,FormTop,155)"};
+    QTest::newRow("numbers convert to text and int") << common << "setIniInfo" << QVariantList{1, 2.5, qlonglong(155)} << none
+                                                     << QVariant() << none << QStringList{"Varn.Common.setIniInfo(1,2.5,155)"};
     QTest::newRow("QVariant parameter keeps the type") << second << "echo" << QVariantList{QStringList{"a", "b"}} << none
                                                        << QVariant(QStringList{"a", "b"}) << none << QStringList();
-    QTest::newRow("QVariant parameter takes an invalid value") << second << "echo" << QVariantList{QVariant()} << none
-                                                               << QVariant() << none << QStringList();
+    QTest::newRow("QVariant parameter takes an invalid value")
+        << second << "echo" << QVariantList{QVariant()} << none << QVariant() << none << QStringList();
     QTest::newRow("plain return type") << second << "twice" << QVariantList{"21"} << none << QVariant(42) << none << QStringList();
-    QTest::newRow("const QString & parameters") << second << "joined" << QVariantList{"选择", 42} << none
-                                                << QVariant(QStringLiteral("选择42")) << none << QStringList();
+    QTest::newRow("const QString & parameters")
+        << second << "joined" << QVariantList{"选择", 42} << none << QVariant(QStringLiteral("选择42")) << none << QStringList();
     QTest::newRow("missing member") << common << "Missing" << QVariantList() << none << QVariant()
                                     << "Varn.Common has no member \"Missing\"" << QStringList();
-    QTest::newRow("member names are case-sensitive") << common << "iniinfo" << QVariantList{"Exam", "FormLeft"} << none << QVariant()
-                                                     << "Varn.Common has no member \"iniinfo\"" << QStringList();
+    QTest::newRow("member names are case-sensitive") << common << "iniinfo" << QVariantList{"Exam", "FormLeft"} << none
+                                                     << QVariant() << "Varn.Common has no member \"iniinfo\"" << QStringList();
     QTest::newRow("too few arguments") << common << "IniInfo" << QVariantList{"Exam"} << none << QVariant()
                                        << "Varn.Common.IniInfo does not take 1 argument(s)" << QStringList();
-    QTest::newRow("too many arguments") << "Varn.BaseInfo" << "DisplayStyle" << QVariantList{1} << none << QVariant()
+    QTest::newRow("too many arguments") << "Varn.BaseInfo"
+                                        << "DisplayStyle" << QVariantList{1} << none << QVariant()
                                         << "Varn.BaseInfo.DisplayStyle does not take 1 argument(s)" << QStringList();
-    QTest::newRow("argument does not convert") << common << "setIniInfo" << QVariantList{"Exam", "FormTop", "abc"} << none << QVariant()
-                                               << "Varn.Common.setIniInfo: argument 3 (QString) does not convert to int" << QStringList();
+    QTest::newRow("argument does not convert")
+        << common << "setIniInfo" << QVariantList{"Exam", "FormTop", "abc"} << none << QVariant()
+        << "Varn.Common.setIniInfo: argument 3 (QString) does not convert to int" << QStringList();
     QTest::newRow("member's own failure") << common << "IniInfo" << QVariantList{"Exam", "FormLeft"} << "设置库不可用: disk full"
                                           << QVariant() << "设置库不可用: disk full"
                                           << QStringList{"Varn.Common.IniInfo(Exam,FormLeft)"};
@@ -528,8 +538,7 @@ void ServicesTest::diagnosticsTellTheWholeLookup()
                               QStringLiteral("skipped \"/no/such/folder\": no such directory"),
                               QStringLiteral("scanning ") + recording,
                               QStringLiteral("\"Varn.Common\" is served by ") + QStringLiteral(VARN_RECORDING_PROVIDER_FILE),
-                              QStringLiteral("created \"Varn.Common\""),
-                              QStringLiteral("Varn.Common.IniInfo returned nothing"),
+                              QStringLiteral("created \"Varn.Common\""), QStringLiteral("Varn.Common.IniInfo returned nothing"),
                               QStringLiteral("Varn.Common.NoSuchMember failed: Varn.Common has no member \"NoSuchMember\""),
                               QStringLiteral("released \"Varn.Common\"")}));
     }
@@ -568,9 +577,10 @@ void ServicesTest::failedLookupNamesTheSkippedEntries()
 
     const QString message = oleErrorOf([] { ServiceReference::create(QStringLiteral("Varn.Printer")); });
 
-    QCOMPARE(message, QStringLiteral("Varn.Printer could not be created: no service provider offers it (looked in %1; "
-                                     "skipped \"services\": not an absolute path; skipped \"/no/such/folder\": no such directory)")
-                          .arg(besideDirectory()));
+    QCOMPARE(message,
+             QStringLiteral("Varn.Printer could not be created: no service provider offers it (looked in %1; "
+                            "skipped \"services\": not an absolute path; skipped \"/no/such/folder\": no such directory)")
+                 .arg(besideDirectory()));
 }
 
 // A copy of the second provider in a folder of the test's own, named by
@@ -597,10 +607,12 @@ void ServicesTest::untrustedProvidersAreSkipped_data()
                                << QStringLiteral("skipped \"%2\": the file \"%2\" is writable by everyone (mode 0666)");
     QTest::newRow("file 0775") << 0755 << 0775 << QString() << false
                                << QStringLiteral("skipped \"%2\": the file \"%2\" is writable by its group (mode 0775)");
-    QTest::newRow("file of another user") << 0755 << 0755 << QStringLiteral("file") << false
-                                          << QStringLiteral("skipped \"%2\": the file \"%2\" is owned by user 65534, neither this user nor root");
-    QTest::newRow("folder of another user") << 0755 << 0755 << QStringLiteral("folder") << false
-                                            << QStringLiteral("skipped \"%1\": the folder \"%1\" is owned by user 65534, neither this user nor root");
+    QTest::newRow("file of another user")
+        << 0755 << 0755 << QStringLiteral("file") << false
+        << QStringLiteral("skipped \"%2\": the file \"%2\" is owned by user 65534, neither this user nor root");
+    QTest::newRow("folder of another user")
+        << 0755 << 0755 << QStringLiteral("folder") << false
+        << QStringLiteral("skipped \"%1\": the folder \"%1\" is owned by user 65534, neither this user nor root");
     QTest::newRow("link into a world-writable folder")
         << 0755 << 0755 << QString() << true
         << QStringLiteral("skipped \"%2\": its folder \"%3\" is writable by everyone (mode 0777)");

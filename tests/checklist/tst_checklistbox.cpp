@@ -68,9 +68,20 @@ enum class Spot { ZoneStart, ZoneEnd, PastZone, Text, BelowLastItem, Border };
 Q_DECLARE_METATYPE(Spot)
 
 // Ways to change a list of 50 items with item 5 current and item 7 ticked.
-enum class Change { TickBySetChecked, UntickBySetChecked, SetCheckedUnchanged, SetCheckedOutOfRange,
-                    PressInZone, PressOnText, KeyDown, SetItemIndex, SetItemIndexUnchanged, Clear,
-                    AddItem, AddItems };
+enum class Change {
+    TickBySetChecked,
+    UntickBySetChecked,
+    SetCheckedUnchanged,
+    SetCheckedOutOfRange,
+    PressInZone,
+    PressOnText,
+    KeyDown,
+    SetItemIndex,
+    SetItemIndexUnchanged,
+    Clear,
+    AddItem,
+    AddItems
+};
 Q_DECLARE_METATYPE(Change)
 
 class TestCheckListBox : public QObject
@@ -170,12 +181,18 @@ QPoint TestCheckListBox::spotPoint(Spot spot) const
     const QRect cell = list->itemRect(5);
     const int y = cell.center().y();
     switch (spot) {
-    case Spot::ZoneStart: return {cell.left(), y};
-    case Spot::ZoneEnd: return {cell.left() + list->checkWidth() - 1, y};
-    case Spot::PastZone: return {cell.left() + list->checkWidth(), y};
-    case Spot::Text: return {cell.left() + 60, y};
-    case Spot::BelowLastItem: return list->itemRect(list->count() - 1).center() + QPoint(0, 15);
-    case Spot::Border: return {0, y};
+    case Spot::ZoneStart:
+        return {cell.left(), y};
+    case Spot::ZoneEnd:
+        return {cell.left() + list->checkWidth() - 1, y};
+    case Spot::PastZone:
+        return {cell.left() + list->checkWidth(), y};
+    case Spot::Text:
+        return {cell.left() + 60, y};
+    case Spot::BelowLastItem:
+        return list->itemRect(list->count() - 1).center() + QPoint(0, 15);
+    case Spot::Border:
+        return {0, y};
     }
     return {};
 }
@@ -192,8 +209,7 @@ void TestCheckListBox::itemRect_data()
     QTest::newRow("top of second column") << 50 << 0 << 21 << QRect(152, 1, kCellWidth, 15);
     QTest::newRow("last item") << 50 << 0 << 49 << QRect(303, 106, kCellWidth, 15);
     QTest::newRow("fewer rows above the bar") << 200 << 0 << kRowsWithScrollBar << QRect(152, 1, kCellWidth, 15);
-    QTest::newRow("scrolled, first visible column") << 200 << 3 << 3 * kRowsWithScrollBar
-                                                     << QRect(1, 1, kCellWidth, 15);
+    QTest::newRow("scrolled, first visible column") << 200 << 3 << 3 * kRowsWithScrollBar << QRect(1, 1, kCellWidth, 15);
     QTest::newRow("scrolled out to the left") << 200 << 3 << 1 << QRect(1 - 3 * kCellWidth, 16, kCellWidth, 15);
     QTest::newRow("past the last item") << 50 << 0 << 50 << QRect();
     QTest::newRow("negative index") << 50 << 0 << -1 << QRect();
@@ -334,9 +350,8 @@ void TestCheckListBox::mouseDownComesBeforeToggle()
 {
     fill(50);
     QStringList order;
-    connect(list.get(), &TVarnCheckListBox20::mouseDown, this, [&] {
-        order << QStringLiteral("mouseDown index=%1 checked=%2").arg(list->itemIndex()).arg(list->checked(5));
-    });
+    connect(list.get(), &TVarnCheckListBox20::mouseDown, this,
+            [&] { order << QStringLiteral("mouseDown index=%1 checked=%2").arg(list->itemIndex()).arg(list->checked(5)); });
     connect(list.get(), &TVarnCheckListBox20::itemIndexChanged, this,
             [&](int index) { order << QStringLiteral("itemIndexChanged %1").arg(index); });
     connect(list.get(), &TVarnCheckListBox20::clickCheck, this,
@@ -476,12 +491,17 @@ void TestCheckListBox::typedCharacters_data()
     QTest::addColumn<QString>("expectedTyped");
     QTest::addColumn<bool>("accepted");
 
-    QTest::newRow("space") << int(Qt::Key_Space) << " " << " " << true;
-    QTest::newRow("letter") << int(Qt::Key_A) << "a" << "a" << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << " "
+                           << " " << true;
+    QTest::newRow("letter") << int(Qt::Key_A) << "a"
+                            << "a" << true;
     QTest::newRow("Chinese text") << 0 << QStringLiteral("检查") << QStringLiteral("检查") << true;
-    QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << "" << false;
-    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << "" << false;
-    QTest::newRow("navigation") << int(Qt::Key_Down) << "" << "" << true;
+    QTest::newRow("enter") << int(Qt::Key_Return) << "\r"
+                           << "" << false;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b"
+                            << "" << false;
+    QTest::newRow("navigation") << int(Qt::Key_Down) << ""
+                                << "" << true;
 }
 
 void TestCheckListBox::typedCharacters()
@@ -578,18 +598,42 @@ void TestCheckListBox::signalsEveryChange()
 
     const QRect ninth = list->itemRect(9);
     switch (change) {
-    case Change::TickBySetChecked: list->setChecked(3, true); break;
-    case Change::UntickBySetChecked: list->setChecked(7, false); break;
-    case Change::SetCheckedUnchanged: list->setChecked(7, true); break;
-    case Change::SetCheckedOutOfRange: list->setChecked(50, true); break;
-    case Change::PressInZone: QTest::mouseClick(list.get(), Qt::LeftButton, {}, ninth.topLeft() + QPoint(2, 2)); break;
-    case Change::PressOnText: QTest::mouseClick(list.get(), Qt::LeftButton, {}, ninth.center()); break;
-    case Change::KeyDown: QTest::keyClick(list.get(), Qt::Key_Down); break;
-    case Change::SetItemIndex: list->setItemIndex(20); break;
-    case Change::SetItemIndexUnchanged: list->setItemIndex(5); break;
-    case Change::Clear: list->clear(); break;
-    case Change::AddItem: list->addItem(QStringLiteral("One more")); break;
-    case Change::AddItems: list->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}); break;
+    case Change::TickBySetChecked:
+        list->setChecked(3, true);
+        break;
+    case Change::UntickBySetChecked:
+        list->setChecked(7, false);
+        break;
+    case Change::SetCheckedUnchanged:
+        list->setChecked(7, true);
+        break;
+    case Change::SetCheckedOutOfRange:
+        list->setChecked(50, true);
+        break;
+    case Change::PressInZone:
+        QTest::mouseClick(list.get(), Qt::LeftButton, {}, ninth.topLeft() + QPoint(2, 2));
+        break;
+    case Change::PressOnText:
+        QTest::mouseClick(list.get(), Qt::LeftButton, {}, ninth.center());
+        break;
+    case Change::KeyDown:
+        QTest::keyClick(list.get(), Qt::Key_Down);
+        break;
+    case Change::SetItemIndex:
+        list->setItemIndex(20);
+        break;
+    case Change::SetItemIndexUnchanged:
+        list->setItemIndex(5);
+        break;
+    case Change::Clear:
+        list->clear();
+        break;
+    case Change::AddItem:
+        list->addItem(QStringLiteral("One more"));
+        break;
+    case Change::AddItems:
+        list->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+        break;
     }
 
     QVariantList checkedSeen;
@@ -713,8 +757,8 @@ void TestCheckListBox::scrollBarAppearsAndScrolls()
     QCOMPARE(scrollBar()->maximum(), 10 - 4);
 
     const auto turnWheel = [this](int delta) {
-        QWheelEvent wheel(QPointF(50, 50), list->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(50, 50), list->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(list.get(), &wheel);
     };
     turnWheel(-120);
@@ -803,8 +847,8 @@ const QString otherLongName = QStringLiteral("Magnetic resonance imaging of the 
 
 void TestCheckListBox::keyboardShowsTheFullNameOfACutItem_data()
 {
-    QTest::addColumn<QList<int>>("keys");      // from item 0 on
-    QTest::addColumn<QString>("tooltip");      // empty: none shown
+    QTest::addColumn<QList<int>>("keys"); // from item 0 on
+    QTest::addColumn<QString>("tooltip"); // empty: none shown
 
     // Items: 0 "Item 0", 1 the long name, 2 another long name, 3 "Item 3".
     using Keys = QList<int>;

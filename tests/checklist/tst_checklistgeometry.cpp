@@ -56,11 +56,9 @@ void TestCheckListGeometry::areas_data()
     QTest::newRow("empty") << 0 << 0 << QRect(1, 1, 607, 320) << 21 << 0 << QRect(1, 321, 607, 0) << 0 << Range{0, 0};
     QTest::newRow("one column") << 5 << 0 << QRect(1, 1, 607, 320) << 21 << 1 << QRect(1, 321, 607, 0) << 0 << Range{0, 5};
     // 84 items fill four columns of 21 rows exactly: no scroll bar.
-    QTest::newRow("four full columns") << 84 << 0 << QRect(1, 1, 607, 320) << 21 << 4 << QRect(1, 321, 607, 0) << 0
-                                       << Range{0, 84};
+    QTest::newRow("four full columns") << 84 << 0 << QRect(1, 1, 607, 320) << 21 << 4 << QRect(1, 321, 607, 0) << 0 << Range{0, 84};
     // One more needs a fifth column, and so the bar, under which 20 rows fit.
-    QTest::newRow("a fifth column") << 85 << 0 << QRect(1, 1, 607, 304) << 20 << 5 << QRect(1, 305, 607, 16) << 1
-                                    << Range{0, 85};
+    QTest::newRow("a fifth column") << 85 << 0 << QRect(1, 1, 607, 304) << 20 << 5 << QRect(1, 305, 607, 16) << 1 << Range{0, 85};
     QTest::newRow("scrolled to the end") << 241 << 9 << QRect(1, 1, 607, 304) << 20 << 13 << QRect(1, 305, 607, 16) << 9
                                          << Range{180, 241};
     // The partly shown fifth column counts as visible.

@@ -29,13 +29,13 @@ private Q_SLOTS:
 void TestDistinctElision::visibleTexts_data()
 {
     QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("room");             // the width of this text is the width available
-    QTest::addColumn<QStringList>("mustKeep");     // per name: a part that must stay in view, or ""
+    QTest::addColumn<QString>("room"); // the width of this text is the width available
+    QTest::addColumn<QStringList>("mustKeep"); // per name: a part that must stay in view, or ""
 
     const QStringList cephalosporins{QStringLiteral("头孢呋辛(K-B法)"), QStringLiteral("头孢他啶(K-B法)"),
                                      QStringLiteral("头孢呋辛(MIC法)"), QStringLiteral("头孢呋辛(E-test法)")};
-    QTest::newRow("differing at the beginning and at the end") << cephalosporins << QStringLiteral("头孢呋辛(K-B")
-                                                                << QStringList{"B法)", "他", "IC法)", "st法)"};
+    QTest::newRow("differing at the beginning and at the end")
+        << cephalosporins << QStringLiteral("头孢呋辛(K-B") << QStringList{"B法)", "他", "IC法)", "st法)"};
     QTest::newRow("differing at the end only")
         << QStringList{QStringLiteral("平均红细胞血红蛋白含量"), QStringLiteral("平均红细胞血红蛋白浓度")}
         << QStringLiteral("平均红细胞血") << QStringList{"含量", "浓度"};
@@ -44,13 +44,14 @@ void TestDistinctElision::visibleTexts_data()
         << QStringLiteral("子宫附件彩超(经") << QStringList{"", ""};
     QTest::newRow("names that fit") << QStringList{QStringLiteral("血常规"), QStringLiteral("尿常规")}
                                     << QStringLiteral("血常规血常规") << QStringList{"血常规", "尿常规"};
-    QTest::newRow("equal names")
-        << QStringList{QStringLiteral("天门冬氨酸氨基转移酶"), QStringLiteral("天门冬氨酸氨基转移酶"), QStringLiteral("天门冬氨酸")}
-        << QStringLiteral("天门冬氨酸") << QStringList{"", "", "天门冬氨酸"};
+    QTest::newRow("equal names") << QStringList{QStringLiteral("天门冬氨酸氨基转移酶"), QStringLiteral("天门冬氨酸氨基转移酶"),
+                                                QStringLiteral("天门冬氨酸")}
+                                 << QStringLiteral("天门冬氨酸") << QStringList{"", "", "天门冬氨酸"};
     QTest::newRow("one name a beginning of the other")
         << QStringList{QStringLiteral("CT头颅平扫"), QStringLiteral("CT头颅平扫+增强扫描")} << QStringLiteral("CT头颅平扫")
         << QStringList{"CT头颅平扫", "描"};
-    QTest::newRow("Latin names") << QStringList{QStringLiteral("Haemoglobin A1c (HPLC)"), QStringLiteral("Haemoglobin A1c (IFCC)")}
+    QTest::newRow("Latin names") << QStringList{QStringLiteral("Haemoglobin A1c (HPLC)"),
+                                                QStringLiteral("Haemoglobin A1c (IFCC)")}
                                  << QStringLiteral("Haemoglobin A") << QStringList{"PLC)", "FCC)"};
     QTest::newRow("a character outside the BMP")
         << QStringList{QStringLiteral("检查\U00020000项目甲乙丙丁"), QStringLiteral("检查\U00020000项目甲乙丙戊")}
@@ -65,9 +66,8 @@ void TestDistinctElision::visibleTexts_data()
     QTest::newRow("a beginning alone tells them apart")
         << QStringList{QStringLiteral("头孢他啶(K-B法)"), QStringLiteral("头孢呋辛(K-B法)")} << QStringLiteral("头孢他…")
         << QStringList{"头孢他", "头孢呋"};
-    QTest::newRow("an end alone tells them apart")
-        << QStringList{QStringLiteral("头颅平扫甲乙"), QStringLiteral("头颅平扫丙乙")} << QStringLiteral("…甲乙")
-        << QStringList{"甲乙", "丙乙"};
+    QTest::newRow("an end alone tells them apart") << QStringList{QStringLiteral("头颅平扫甲乙"), QStringLiteral("头颅平扫丙乙")}
+                                                   << QStringLiteral("…甲乙") << QStringList{"甲乙", "丙乙"};
     QTest::newRow("not even the ellipsis fits") << QStringList{QStringLiteral("头颅CT")} << QString() << QStringList{""};
 }
 
@@ -100,7 +100,8 @@ void TestDistinctElision::visibleTexts()
             const QString beginning = shown.left(at);
             const QString end = shown.mid(at + 1);
             QVERIFY2(name.startsWith(beginning) && name.endsWith(end), qPrintable(shown));
-            QVERIFY2((beginning.isEmpty() || !beginning.back().isHighSurrogate()) && (end.isEmpty() || !end.front().isLowSurrogate()),
+            QVERIFY2((beginning.isEmpty() || !beginning.back().isHighSurrogate())
+                         && (end.isEmpty() || !end.front().isLowSurrogate()),
                      qPrintable(shown));
             QVERIFY2(metrics.horizontalAdvance(shown) <= width, qPrintable(shown));
         }

@@ -88,12 +88,19 @@ void TestSearchIndicator::neverOverTheCurrentItem()
     QFETCH(QRect, current);
     QFETCH(Corner, corner);
 
-    const QRect rect = SearchIndicator(QStringLiteral("xcg"), QString()).rect(QFontMetrics(indicatorFont()), itemHeight, client, current);
+    const QRect rect = SearchIndicator(QStringLiteral("xcg"), QString())
+                           .rect(QFontMetrics(indicatorFont()), itemHeight, client, current);
     const QRect area = client.adjusted(1, 1, -1, -1);
     switch (corner) {
-    case Corner::BottomRight: QCOMPARE(rect.bottomRight(), area.bottomRight()); break;
-    case Corner::TopRight: QCOMPARE(rect.topRight(), area.topRight()); break;
-    case Corner::BottomLeft: QCOMPARE(rect.bottomLeft(), area.bottomLeft()); break;
+    case Corner::BottomRight:
+        QCOMPARE(rect.bottomRight(), area.bottomRight());
+        break;
+    case Corner::TopRight:
+        QCOMPARE(rect.topRight(), area.topRight());
+        break;
+    case Corner::BottomLeft:
+        QCOMPARE(rect.bottomLeft(), area.bottomLeft());
+        break;
     }
     if (current != client)
         QVERIFY(!rect.intersects(current));

@@ -13,8 +13,9 @@ using namespace varn::platform;
 
 namespace {
 
-const QStringList ward{QStringLiteral("血常规"), QStringLiteral("尿常规"), QStringLiteral("血脂四项"), QStringLiteral("心电图"),
-                       QStringLiteral("CRP(C反应蛋白)"), QStringLiteral("HbA1c(糖化血红蛋白)"), QStringLiteral("载脂蛋白")};
+const QStringList ward{QStringLiteral("血常规"),  QStringLiteral("尿常规"),         QStringLiteral("血脂四项"),
+                       QStringLiteral("心电图"),  QStringLiteral("CRP(C反应蛋白)"), QStringLiteral("HbA1c(糖化血红蛋白)"),
+                       QStringLiteral("载脂蛋白")};
 
 // One step of a user: text typed within the input interval, text typed
 // after a pause, or Backspace.
@@ -24,9 +25,18 @@ struct Step
     QString text;
 };
 
-Step typed(const char *text) { return {Step::Type, QString::fromUtf8(text)}; }
-Step typedAfterPause(const char *text) { return {Step::TypeAfterPause, QString::fromUtf8(text)}; }
-Step backspace() { return {Step::Backspace, {}}; }
+Step typed(const char *text)
+{
+    return {Step::Type, QString::fromUtf8(text)};
+}
+Step typedAfterPause(const char *text)
+{
+    return {Step::TypeAfterPause, QString::fromUtf8(text)};
+}
+Step backspace()
+{
+    return {Step::Backspace, {}};
+}
 
 } // namespace
 
@@ -49,7 +59,7 @@ void TestTypeAheadSearch::finds_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("current");
     QTest::addColumn<QList<Step>>("steps");
-    QTest::addColumn<QList<int>>("found");   // what each step answers; -1 for nothing found
+    QTest::addColumn<QList<int>>("found"); // what each step answers; -1 for nothing found
     QTest::addColumn<QString>("searchText"); // after the last step
 
     using Steps = QList<Step>;
@@ -78,8 +88,7 @@ void TestTypeAheadSearch::finds_data()
     QTest::newRow("one letter again and again moves on")
         << ward << -1 << Steps{typed("x"), typed("x"), typed("x"), typed("x")} << Found{0, 2, 3, 0} << "xxxx";
     QTest::newRow("one letter again, case ignored") << ward << -1 << Steps{typed("x"), typed("X")} << Found{0, 2} << "xX";
-    QTest::newRow("a pause starts a new text")
-        << ward << -1 << Steps{typed("x"), typedAfterPause("z")} << Found{0, 6} << "z";
+    QTest::newRow("a pause starts a new text") << ward << -1 << Steps{typed("x"), typedAfterPause("z")} << Found{0, 6} << "z";
     QTest::newRow("Backspace looks again from the current item")
         << ward << -1 << Steps{typed("xz"), backspace(), typed("d")} << Found{2, 2, 3} << "xd";
     QTest::newRow("Backspace to nothing ends the search") << ward << -1 << Steps{typed("x"), backspace()} << Found{0, -1} << "";
@@ -100,7 +109,7 @@ void TestTypeAheadSearch::finds()
     QList<int> answers;
     for (const Step &step : steps) {
         const int answer = step.kind == Step::Backspace ? typeAhead.backspace(current)
-                                                         : typeAhead.type(step.text, current, step.kind == Step::TypeAfterPause);
+                                                        : typeAhead.type(step.text, current, step.kind == Step::TypeAfterPause);
         answers << answer;
         if (answer >= 0)
             current = answer;

@@ -128,27 +128,35 @@ void TestClientDataSet::loadsGoodPackets_data()
     QTest::newRow("writer, no rows") << DataPacketWriter::packet(examFields, {}) << examFields << Rows{};
 
     QTest::newRow("writer, every cell kind")
-        << DataPacketWriter::packet({QStringLiteral("Cell")},
-                    {{QStringLiteral("血常规")},
-                     {42},
-                     {-7},
-                     {std::numeric_limits<qint64>::min()},
-                     {std::numeric_limits<quint64>::max()},
-                     {0.1},
-                     {1e300},
-                     {-0.0},
-                     {1.5f},
-                     {true},
-                     {false},
-                     {QVariant()},
-                     {QVariant::fromValue(nullptr)},
-                     {QDate(2024, 2, 29)}})
+        << DataPacketWriter::packet({QStringLiteral("Cell")}, {{QStringLiteral("血常规")},
+                                                               {42},
+                                                               {-7},
+                                                               {std::numeric_limits<qint64>::min()},
+                                                               {std::numeric_limits<quint64>::max()},
+                                                               {0.1},
+                                                               {1e300},
+                                                               {-0.0},
+                                                               {1.5f},
+                                                               {true},
+                                                               {false},
+                                                               {QVariant()},
+                                                               {QVariant::fromValue(nullptr)},
+                                                               {QDate(2024, 2, 29)}})
         << QStringList{QStringLiteral("Cell")}
-        << Rows{{QStringLiteral("血常规")}, {QStringLiteral("42")}, {QStringLiteral("-7")},
-                {QStringLiteral("-9223372036854775808")}, {QStringLiteral("18446744073709551615")},
-                {QStringLiteral("0.1")}, {QStringLiteral("1e+300")}, {QStringLiteral("-0")},
-                {QStringLiteral("1.5")}, {QStringLiteral("True")}, {QStringLiteral("False")},
-                {QString()}, {QString()}, {QStringLiteral("2024-02-29")}};
+        << Rows{{QStringLiteral("血常规")},
+                {QStringLiteral("42")},
+                {QStringLiteral("-7")},
+                {QStringLiteral("-9223372036854775808")},
+                {QStringLiteral("18446744073709551615")},
+                {QStringLiteral("0.1")},
+                {QStringLiteral("1e+300")},
+                {QStringLiteral("-0")},
+                {QStringLiteral("1.5")},
+                {QStringLiteral("True")},
+                {QStringLiteral("False")},
+                {QString()},
+                {QString()},
+                {QStringLiteral("2024-02-29")}};
 
     const QString untrimmed = QStringLiteral("  尿常规 \t");
     const QString byteOrderMark = QChar(0xfeff) + QStringLiteral("超声");
@@ -156,15 +164,15 @@ void TestClientDataSet::loadsGoodPackets_data()
     const QString astral = QStringLiteral("🧪 CT 平扫");
     const QString longName(100000, QChar(u'检'));
     QTest::newRow("writer, text exactly as written")
-        << DataPacketWriter::packet(examFields, {{untrimmed, 1}, {withNul, 2}, {astral, 3}, {QString(), 4},
-                                                 {longName, 5}, {byteOrderMark, 6}})
+        << DataPacketWriter::packet(examFields,
+                                    {{untrimmed, 1}, {withNul, 2}, {astral, 3}, {QString(), 4}, {longName, 5}, {byteOrderMark, 6}})
         << examFields
-        << Rows{{untrimmed, QStringLiteral("1")}, {withNul, QStringLiteral("2")}, {astral, QStringLiteral("3")},
+        << Rows{{untrimmed, QStringLiteral("1")}, {withNul, QStringLiteral("2")},  {astral, QStringLiteral("3")},
                 {QString(), QStringLiteral("4")}, {longName, QStringLiteral("5")}, {byteOrderMark, QStringLiteral("6")}};
 
-    QTest::newRow("no fields, empty rows")
-        << mapOf({{QStringLiteral("fields"), QCborArray()}, {QStringLiteral("rows"), rowsOf({QCborArray(), QCborArray()})}})
-        << QStringList{} << Rows{{}, {}};
+    QTest::newRow("no fields, empty rows") << mapOf(
+        {{QStringLiteral("fields"), QCborArray()}, {QStringLiteral("rows"), rowsOf({QCborArray(), QCborArray()})}})
+                                           << QStringList{} << Rows{{}, {}};
 
     QTest::newRow("extra keys tolerated, rows before fields")
         << mapOf({{QStringLiteral("rows"), rowsOf({{QStringLiteral("B超"), 2}})},
@@ -174,10 +182,10 @@ void TestClientDataSet::loadsGoodPackets_data()
                   {QStringLiteral("Fields"), QStringLiteral("other case: just another key")}})
         << examFields << Rows{{QStringLiteral("B超"), QStringLiteral("2")}};
 
-    QTest::newRow("duplicate field names")
-        << DataPacketWriter::packet({QStringLiteral("Name"), QStringLiteral("name")}, {{QStringLiteral("a"), QStringLiteral("b")}})
-        << QStringList{QStringLiteral("Name"), QStringLiteral("name")}
-        << Rows{{QStringLiteral("a"), QStringLiteral("b")}};
+    QTest::newRow("duplicate field names") << DataPacketWriter::packet({QStringLiteral("Name"), QStringLiteral("name")},
+                                                                       {{QStringLiteral("a"), QStringLiteral("b")}})
+                                           << QStringList{QStringLiteral("Name"), QStringLiteral("name")}
+                                           << Rows{{QStringLiteral("a"), QStringLiteral("b")}};
 
     // An indefinite map, indefinite arrays, and text in chunks: the key
     // "fields" as "fie" + "lds", a cell as "血常" + "规".
@@ -188,14 +196,31 @@ void TestClientDataSet::loadsGoodPackets_data()
 
     // { "fields": ["N"], "rows": [[1.0 half], [1.5 single], [0.1], [NaN half], [inf],
     //   [2^64 - 1], [-2^64], [-1]] }: every float width, the CBOR integer range end to end.
-    QTest::newRow("numbers in every encoding")
-        << QByteArray::fromHex("a2" "66" "6669656c6473" "81" "614e" "64" "726f7773"
-                               "88" "81f93c00" "81fa3fc00000" "81fb3fb999999999999a" "81f97e00"
-                               "81fb7ff0000000000000" "811bffffffffffffffff" "813bffffffffffffffff" "8120")
-        << QStringList{QStringLiteral("N")}
-        << Rows{{QStringLiteral("1")}, {QStringLiteral("1.5")}, {QStringLiteral("0.1")}, {QStringLiteral("nan")},
-                {QStringLiteral("inf")}, {QStringLiteral("18446744073709551615")},
-                {QStringLiteral("-18446744073709551616")}, {QStringLiteral("-1")}};
+    QTest::newRow("numbers in every encoding") << QByteArray::fromHex("a2"
+                                                                      "66"
+                                                                      "6669656c6473"
+                                                                      "81"
+                                                                      "614e"
+                                                                      "64"
+                                                                      "726f7773"
+                                                                      "88"
+                                                                      "81f93c00"
+                                                                      "81fa3fc00000"
+                                                                      "81fb3fb999999999999a"
+                                                                      "81f97e00"
+                                                                      "81fb7ff0000000000000"
+                                                                      "811bffffffffffffffff"
+                                                                      "813bffffffffffffffff"
+                                                                      "8120")
+                                               << QStringList{QStringLiteral("N")}
+                                               << Rows{{QStringLiteral("1")},
+                                                       {QStringLiteral("1.5")},
+                                                       {QStringLiteral("0.1")},
+                                                       {QStringLiteral("nan")},
+                                                       {QStringLiteral("inf")},
+                                                       {QStringLiteral("18446744073709551615")},
+                                                       {QStringLiteral("-18446744073709551616")},
+                                                       {QStringLiteral("-1")}};
 }
 
 void TestClientDataSet::loadsGoodPackets()
@@ -298,17 +323,16 @@ void TestClientDataSet::rejectsBadPackets_data()
                       {rowsKey, rowsOf({{QStringLiteral("ok"), cell}})}});
     };
     const auto anyCborError = [](QCborError::Code code) {
-        return QRegularExpression(QRegularExpression::anchoredPattern(
-            QStringLiteral("The data packet is not valid CBOR: %1 at byte \\d+")
-                .arg(QRegularExpression::escape(QCborError{code}.toString()))));
+        return QRegularExpression(
+            QRegularExpression::anchoredPattern(QStringLiteral("The data packet is not valid CBOR: %1 at byte \\d+")
+                                                    .arg(QRegularExpression::escape(QCborError{code}.toString()))));
     };
 
     QTest::newRow("empty") << QByteArray() << exactly(QStringLiteral("The data packet is empty"));
     QTest::newRow("lone break") << QByteArray("\xff") << exactly(cborError(QCborError::UnexpectedBreak, 0));
     QTest::newRow("truncated") << good.chopped(3) << anyCborError(QCborError::EndOfFile);
     QTest::newRow("invalid UTF-8 in a cell")
-        << QByteArray::fromHex("a2666669656c647381614164726f7773818162c328")
-        << anyCborError(QCborError::InvalidUtf8String);
+        << QByteArray::fromHex("a2666669656c647381614164726f7773818162c328") << anyCborError(QCborError::InvalidUtf8String);
     QTest::newRow("huge declared text length")
         << QByteArray::fromHex("a1666669656c6473817b3fffffffffffffff")
         << QRegularExpression(QStringLiteral("^The data packet is not valid CBOR: .+ at byte \\d+$"));
@@ -316,33 +340,29 @@ void TestClientDataSet::rejectsBadPackets_data()
         << QByteArray::fromHex("a2666669656c647381614164726f777381817b3fffffffffffffff")
         << exactly(QStringLiteral("The data packet is not valid CBOR: a text string of 4611686018427387903 bytes runs "
                                   "past the end of the data at byte 18"));
-    QTest::newRow("encoded surrogate in a chunked cell")
-        << QByteArray::fromHex("a2666669656c647381614164726f777381817f6161" "63eda080" "ff")
-        << exactly(cborError(QCborError::InvalidUtf8String, 21));
+    QTest::newRow("encoded surrogate in a chunked cell") << QByteArray::fromHex("a2666669656c647381614164726f777381817f6161"
+                                                                                "63eda080"
+                                                                                "ff")
+                                                         << exactly(cborError(QCborError::InvalidUtf8String, 21));
     QTest::newRow("huge declared row count")
-        << QByteArray::fromHex("a2666669656c64738064726f77739a00ffffff")
-        << anyCborError(QCborError::EndOfFile);
+        << QByteArray::fromHex("a2666669656c64738064726f77739a00ffffff") << anyCborError(QCborError::EndOfFile);
     QTest::newRow("row count beyond 32 bits")
-        << QByteArray::fromHex("a2666669656c64738064726f77739b0000000100000000")
-        << anyCborError(QCborError::DataTooLarge);
+        << QByteArray::fromHex("a2666669656c64738064726f77739b0000000100000000") << anyCborError(QCborError::DataTooLarge);
     QTest::newRow("deeply nested unknown entry")
-        << mapOf({{QStringLiteral("x"), QCborValue()}}).replace(QByteArray::fromHex("f7"),
-                                                                 QByteArray(2000, '\x81') + '\0')
+        << mapOf({{QStringLiteral("x"), QCborValue()}}).replace(QByteArray::fromHex("f7"), QByteArray(2000, '\x81') + '\0')
         << anyCborError(QCborError::NestingTooDeep);
 
     QTest::newRow("top level array") << QCborValue(QCborArray{1}).toCbor()
                                      << exactly(QStringLiteral("The data packet holds an array where a map is expected"));
     QTest::newRow("top level text") << QCborValue(QStringLiteral("rows")).toCbor()
                                     << exactly(QStringLiteral("The data packet holds text where a map is expected"));
-    QTest::newRow("trailing byte") << good + '\0'
-                                   << exactly(QStringLiteral("The data packet goes on after its CBOR item ends at byte %1")
-                                                  .arg(good.size()));
-    QTest::newRow("trailing stray break") << good + '\xff'
-                                         << exactly(QStringLiteral("The data packet goes on after its CBOR item ends at byte %1")
-                                                        .arg(good.size()));
-    QTest::newRow("two packets") << good + good
-                                 << exactly(QStringLiteral("The data packet goes on after its CBOR item ends at byte %1")
-                                                .arg(good.size()));
+    QTest::newRow("trailing byte")
+        << good + '\0' << exactly(QStringLiteral("The data packet goes on after its CBOR item ends at byte %1").arg(good.size()));
+    QTest::newRow("trailing stray break")
+        << good + '\xff'
+        << exactly(QStringLiteral("The data packet goes on after its CBOR item ends at byte %1").arg(good.size()));
+    QTest::newRow("two packets")
+        << good + good << exactly(QStringLiteral("The data packet goes on after its CBOR item ends at byte %1").arg(good.size()));
 
     QTest::newRow("no fields") << mapOf({{rowsKey, QCborArray()}})
                                << exactly(QStringLiteral("The data packet has no \"fields\" array"));
@@ -350,45 +370,38 @@ void TestClientDataSet::rejectsBadPackets_data()
                              << exactly(QStringLiteral("The data packet has no \"rows\" array"));
     QTest::newRow("fields of another case") << mapOf({{QStringLiteral("Fields"), QCborArray()}, {rowsKey, QCborArray()}})
                                             << exactly(QStringLiteral("The data packet has no \"fields\" array"));
-    QTest::newRow("fields not an array")
-        << mapOf({{fieldsKey, QStringLiteral("ExamName")}, {rowsKey, QCborArray()}})
-        << exactly(QStringLiteral("The \"fields\" entry of the data packet is text, not an array"));
-    QTest::newRow("field not text")
-        << mapOf({{fieldsKey, QCborArray{QStringLiteral("A"), QStringLiteral("B"), 3}}, {rowsKey, QCborArray()}})
-        << exactly(QStringLiteral("Field 3 of the data packet is not text but an integer"));
-    QTest::newRow("field a byte string")
-        << mapOf({{fieldsKey, QCborArray{QByteArray("ExamName")}}, {rowsKey, QCborArray()}})
-        << exactly(QStringLiteral("Field 1 of the data packet is not text but a byte string"));
-    QTest::newRow("rows not an array")
-        << mapOf({{fieldsKey, QCborArray()}, {rowsKey, QCborMap()}})
-        << exactly(QStringLiteral("The \"rows\" entry of the data packet is a map, not an array"));
-    QTest::newRow("row not an array")
-        << mapOf({{fieldsKey, textArray({QStringLiteral("A")})},
-                  {rowsKey, QCborArray{QCborArray{QStringLiteral("a")}, QStringLiteral("b")}}})
-        << exactly(QStringLiteral("Row 2 of the data packet is text, not an array"));
-    QTest::newRow("row too short")
-        << mapOf({{fieldsKey, textArray({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})},
-                  {rowsKey, rowsOf({{1, 2, 3}, {1, 2}})}})
-        << exactly(QStringLiteral("Row 2 of the data packet has 2 cells for 3 fields"));
+    QTest::newRow("fields not an array") << mapOf({{fieldsKey, QStringLiteral("ExamName")}, {rowsKey, QCborArray()}})
+                                         << exactly(
+                                                QStringLiteral("The \"fields\" entry of the data packet is text, not an array"));
+    QTest::newRow("field not text") << mapOf(
+        {{fieldsKey, QCborArray{QStringLiteral("A"), QStringLiteral("B"), 3}}, {rowsKey, QCborArray()}})
+                                    << exactly(QStringLiteral("Field 3 of the data packet is not text but an integer"));
+    QTest::newRow("field a byte string") << mapOf({{fieldsKey, QCborArray{QByteArray("ExamName")}}, {rowsKey, QCborArray()}})
+                                         << exactly(QStringLiteral("Field 1 of the data packet is not text but a byte string"));
+    QTest::newRow("rows not an array") << mapOf({{fieldsKey, QCborArray()}, {rowsKey, QCborMap()}})
+                                       << exactly(QStringLiteral("The \"rows\" entry of the data packet is a map, not an array"));
+    QTest::newRow("row not an array") << mapOf({{fieldsKey, textArray({QStringLiteral("A")})},
+                                                {rowsKey, QCborArray{QCborArray{QStringLiteral("a")}, QStringLiteral("b")}}})
+                                      << exactly(QStringLiteral("Row 2 of the data packet is text, not an array"));
+    QTest::newRow("row too short") << mapOf({{fieldsKey, textArray({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})},
+                                             {rowsKey, rowsOf({{1, 2, 3}, {1, 2}})}})
+                                   << exactly(QStringLiteral("Row 2 of the data packet has 2 cells for 3 fields"));
     QTest::newRow("row too long, rows before fields")
-        << mapOf({{rowsKey, rowsOf({{1, 2}, {1, 2, 3}})},
-                  {fieldsKey, textArray({QStringLiteral("A"), QStringLiteral("B")})}})
+        << mapOf({{rowsKey, rowsOf({{1, 2}, {1, 2, 3}})}, {fieldsKey, textArray({QStringLiteral("A"), QStringLiteral("B")})}})
         << exactly(QStringLiteral("Row 2 of the data packet has 3 cells for 2 fields"));
-    QTest::newRow("two fields entries")
-        << written([](QCborStreamWriter &w) {
-               w.startMap(3);
-               for (const char *key : {"fields", "fields", "rows"}) {
-                   w.append(QLatin1String(key));
-                   w.startArray(0);
-                   w.endArray();
-               }
-               w.endMap();
-           })
-        << exactly(QStringLiteral("The data packet has more than one \"fields\" entry"));
+    QTest::newRow("two fields entries") << written([](QCborStreamWriter &w) {
+        w.startMap(3);
+        for (const char *key : {"fields", "fields", "rows"}) {
+            w.append(QLatin1String(key));
+            w.startArray(0);
+            w.endArray();
+        }
+        w.endMap();
+    }) << exactly(QStringLiteral("The data packet has more than one \"fields\" entry"));
 
     const auto cellMessage = [](const char *what) {
-        return exactly(QStringLiteral("Cell 2 of row 1 of the data packet holds %1, which a dataset cannot hold")
-                           .arg(QLatin1String(what)));
+        return exactly(
+            QStringLiteral("Cell 2 of row 1 of the data packet holds %1, which a dataset cannot hold").arg(QLatin1String(what)));
     };
     QTest::newRow("byte string cell") << oneFieldWithCell(QByteArray("blob")) << cellMessage("a byte string");
     QTest::newRow("undefined cell") << oneFieldWithCell(QCborValue()) << cellMessage("undefined");
@@ -448,12 +461,9 @@ void TestClientDataSet::readingOffTheDataSetThrows()
     TClientDataSet dataSet;
     dataSet.loadFromPacket(DataPacketWriter::packet(examFields, {{QStringLiteral("A"), 1}}));
 
-    QCOMPARE(messageOf([&] { dataSet.asText(2); }),
-             QStringLiteral("Field index 2 is out of range: the dataset has 2 fields"));
-    QCOMPARE(messageOf([&] { dataSet.asText(-1); }),
-             QStringLiteral("Field index -1 is out of range: the dataset has 2 fields"));
-    QCOMPARE(messageOf([&] { dataSet.texts(2); }),
-             QStringLiteral("Field index 2 is out of range: the dataset has 2 fields"));
+    QCOMPARE(messageOf([&] { dataSet.asText(2); }), QStringLiteral("Field index 2 is out of range: the dataset has 2 fields"));
+    QCOMPARE(messageOf([&] { dataSet.asText(-1); }), QStringLiteral("Field index -1 is out of range: the dataset has 2 fields"));
+    QCOMPARE(messageOf([&] { dataSet.texts(2); }), QStringLiteral("Field index 2 is out of range: the dataset has 2 fields"));
     dataSet.next();
     QCOMPARE(messageOf([&] { dataSet.asText(0); }),
              QStringLiteral("Field \"ExamName\" cannot be read: the dataset is past its last row"));
@@ -482,8 +492,8 @@ void TestClientDataSet::findsFieldsIgnoringAsciiCase()
 
     TClientDataSet dataSet;
     dataSet.loadFromPacket(DataPacketWriter::packet({QStringLiteral("ExamName"), QStringLiteral("OrderNo"), QStringLiteral("Größe"),
-                                     QStringLiteral("ÄBC"), QStringLiteral("name"), QStringLiteral("Name")},
-                                    {}));
+                                                     QStringLiteral("ÄBC"), QStringLiteral("name"), QStringLiteral("Name")},
+                                                    {}));
     QCOMPARE(dataSet.fieldIndex(name), index);
 }
 

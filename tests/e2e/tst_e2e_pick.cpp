@@ -82,7 +82,7 @@ void perform(const QString &step, QWidget *picker)
         QTest::keyClick(list.widget(), keys.value(argument));
     } else {
         QWidget *button = picker->findChild<QWidget *>(verb == QLatin1String("ok") ? QStringLiteral("btnSure")
-                                                                                  : QStringLiteral("suiButton2"));
+                                                                                   : QStringLiteral("suiButton2"));
         QVERIFY2(button, qPrintable(step));
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -227,16 +227,21 @@ void TestE2EPick::pick_data()
         const auto row = [&](const char *name) -> QTestData & {
             return QTest::addRow("%s: %s", qPrintable(backend), name) << backend;
         };
-        row("mouse on text and check box, OK") << "2" << "" << QStringList{"text 2", "zone 0", "ok"}
-                                                << "白细胞计数;淋巴细胞百分比";
-        row("arrows and Space, Enter") << "2" << "" << QStringList{"key Down", "key Space", "key Down", "key Down", "key Return"}
+        row("mouse on text and check box, OK") << "2"
+                                               << "" << QStringList{"text 2", "zone 0", "ok"} << "白细胞计数;淋巴细胞百分比";
+        row("arrows and Space, Enter") << "2"
+                                       << "" << QStringList{"key Down", "key Space", "key Down", "key Down", "key Return"}
                                        << "白细胞计数;淋巴细胞百分比";
-        row("field ticks, a click unticks, OK") << "2" << "白细胞计数;单核细胞百分比" << QStringList{"zone 0", "ok"}
-                                                   << "单核细胞百分比";
-        row("trailing blanks kept") << "3" << "" << QStringList{"text 9", "ok"} << "尿胆原  ";
-        row("OK with nothing ticked") << "2" << "原文" << QStringList{"ok"} << "原文";
-        row("Cancel") << "2" << "原文" << QStringList{"text 1", "cancel"} << "原文";
-        row("Escape") << "2" << "原文" << QStringList{"key Down", "key Space", "key Escape"} << "原文";
+        row("field ticks, a click unticks, OK") << "2"
+                                                << "白细胞计数;单核细胞百分比" << QStringList{"zone 0", "ok"} << "单核细胞百分比";
+        row("trailing blanks kept") << "3"
+                                    << "" << QStringList{"text 9", "ok"} << "尿胆原  ";
+        row("OK with nothing ticked") << "2"
+                                      << "原文" << QStringList{"ok"} << "原文";
+        row("Cancel") << "2"
+                      << "原文" << QStringList{"text 1", "cancel"} << "原文";
+        row("Escape") << "2"
+                      << "原文" << QStringList{"key Down", "key Space", "key Escape"} << "原文";
     }
 }
 
@@ -337,12 +342,12 @@ void TestE2EPick::databaseFailureReachesTheUser_data()
     QTest::newRow("postgresql: server not running")
         << QByteArray("[Database]\nDriver=QPSQL\nHost=/nonexistent\nPort=5432\nUser=varn\nName=varn_e2e\n") << QByteArray()
         << opening << QStringLiteral("Is the server running locally and accepting connections on that socket?");
-    QTest::newRow("postgresql: wrong password") << TestPostgresServer::single().databaseSection(databaseName)
-                                                << QByteArray("not-the-password") << opening
-                                                << QStringLiteral("password authentication failed for user \"varn\"");
-    QTest::newRow("postgresql: unknown database") << TestPostgresServer::single().databaseSection(QStringLiteral("varn_nosuch"))
-                                                  << QByteArray() << opening
-                                                  << QStringLiteral("database \"varn_nosuch\" does not exist");
+    QTest::newRow("postgresql: wrong password")
+        << TestPostgresServer::single().databaseSection(databaseName) << QByteArray("not-the-password") << opening
+        << QStringLiteral("password authentication failed for user \"varn\"");
+    QTest::newRow("postgresql: unknown database")
+        << TestPostgresServer::single().databaseSection(QStringLiteral("varn_nosuch")) << QByteArray() << opening
+        << QStringLiteral("database \"varn_nosuch\" does not exist");
 }
 
 void TestE2EPick::databaseFailureReachesTheUser()

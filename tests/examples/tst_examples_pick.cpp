@@ -101,8 +101,7 @@ void TestExamplesPick::pick_data()
             << QStringList{QStringLiteral("胸部正位片"), QStringLiteral("腹部B超")} << QStringLiteral("腹部B超")
             << storedPlacement;
         QTest::addRow("%s: an instrument without items", qPrintable(name))
-            << folder << QStringLiteral("9") << QString() << QList<int>{} << QStringList{} << QString()
-            << defaultPlacement;
+            << folder << QStringLiteral("9") << QString() << QList<int>{} << QStringList{} << QString() << defaultPlacement;
     }
 }
 

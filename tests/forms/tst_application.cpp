@@ -92,9 +92,9 @@ void ApplicationTest::guardKeepsFailuresOutOfSignalDelivery()
     button->setCheckable(true);
     QStringList log;
     QObject::connect(button, &QPushButton::clicked, button, Application::guard([&](bool checked) {
-        log << (checked ? QStringLiteral("first, checked") : QStringLiteral("first"));
-        throw Exception(QStringLiteral("The OK handler failed"));
-    }));
+                         log << (checked ? QStringLiteral("first, checked") : QStringLiteral("first"));
+                         throw Exception(QStringLiteral("The OK handler failed"));
+                     }));
     QObject::connect(button, &QPushButton::clicked, button, [&] { log << QStringLiteral("second"); });
     ReportedErrors errors;
     ReportedErrors::expect(QStringLiteral("The OK handler failed"));
@@ -109,12 +109,12 @@ void ApplicationTest::guardKeepsFailuresOutOfSignalDelivery()
 void ApplicationTest::setExceptionHandlerReturnsThePreviousOne()
 {
     QStringList log;
-    const Application::ExceptionHandler original =
-        Application::setExceptionHandler([&](const QString &message) { log << QStringLiteral("first ") + message; });
+    const Application::ExceptionHandler original = Application::setExceptionHandler(
+        [&](const QString &message) { log << QStringLiteral("first ") + message; });
     const auto restore = qScopeGuard([&] { Application::setExceptionHandler(original); });
 
-    const Application::ExceptionHandler previous =
-        Application::setExceptionHandler([&](const QString &message) { log << QStringLiteral("second ") + message; });
+    const Application::ExceptionHandler previous = Application::setExceptionHandler(
+        [&](const QString &message) { log << QStringLiteral("second ") + message; });
     previous(QStringLiteral("a"));
     ReportedErrors::expect(QStringLiteral("b"));
     Application::handleException(QStringLiteral("b"));

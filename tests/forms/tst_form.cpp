@@ -195,17 +195,21 @@ void FormTest::modalRunReturnsItsOutcome_data()
     const QStringList clicked{"show", "clicked", "close"};
     const QStringList closed{"show", "close"};
     QTest::newRow("button sets OK") << Ending::ClickButton << int(TForm::mrOk) << int(TForm::mrNone) << int(TForm::mrOk) << clicked;
-    QTest::newRow("button sets Cancel") << Ending::ClickButton << int(TForm::mrCancel) << int(TForm::mrNone) << int(TForm::mrCancel) << clicked;
+    QTest::newRow("button sets Cancel") << Ending::ClickButton << int(TForm::mrCancel) << int(TForm::mrNone)
+                                        << int(TForm::mrCancel) << clicked;
     QTest::newRow("button sets another outcome") << Ending::ClickButton << 7 << int(TForm::mrNone) << 7 << clicked;
     QTest::newRow("an outcome from before the run is forgotten")
         << Ending::ClickButton << int(TForm::mrCancel) << int(TForm::mrOk) << int(TForm::mrCancel) << clicked;
-    QTest::newRow("title bar close means Cancel") << Ending::Close << int(TForm::mrOk) << int(TForm::mrNone) << int(TForm::mrCancel) << closed;
-    QTest::newRow("close event means Cancel") << Ending::CloseEvent << int(TForm::mrOk) << int(TForm::mrNone) << int(TForm::mrCancel) << closed;
-    QTest::newRow("hidden under the run means Cancel") << Ending::Hide << int(TForm::mrOk) << int(TForm::mrNone) << int(TForm::mrCancel) << closed;
+    QTest::newRow("title bar close means Cancel")
+        << Ending::Close << int(TForm::mrOk) << int(TForm::mrNone) << int(TForm::mrCancel) << closed;
+    QTest::newRow("close event means Cancel")
+        << Ending::CloseEvent << int(TForm::mrOk) << int(TForm::mrNone) << int(TForm::mrCancel) << closed;
+    QTest::newRow("hidden under the run means Cancel")
+        << Ending::Hide << int(TForm::mrOk) << int(TForm::mrNone) << int(TForm::mrCancel) << closed;
     QTest::newRow("close after the outcome keeps it")
         << Ending::ClickThenClose << int(TForm::mrOk) << int(TForm::mrNone) << int(TForm::mrOk) << clicked;
-    QTest::newRow("outcome set by the show handler") << Ending::ShowHandler << int(TForm::mrOk) << int(TForm::mrNone) << int(TForm::mrOk)
-                                                     << closed;
+    QTest::newRow("outcome set by the show handler")
+        << Ending::ShowHandler << int(TForm::mrOk) << int(TForm::mrNone) << int(TForm::mrOk) << closed;
 }
 
 void FormTest::modalRunReturnsItsOutcome()
@@ -382,7 +386,8 @@ void FormTest::focusChangeToldOnceHoweverOftenShown()
 void FormTest::focusObjectLinkSlotIsThere()
 {
     if (!focusObjectLinkMended)
-        QSKIP("A Qt later than the ones keepOneFocusObjectLink mends: focusChangeToldOnceHoweverOftenShown tells whether it needs it");
+        QSKIP("A Qt later than the ones keepOneFocusObjectLink mends: focusChangeToldOnceHoweverOftenShown tells whether it "
+              "needs it");
     QVERIFY2(qApp->metaObject()->indexOfSlot(focusObjectLinkSlot) >= 0,
              qPrintable(QStringLiteral("Qt %1 has no QGuiApplication::%2, which keepOneFocusObjectLink relinks a "
                                        "kept window's focus object through: the mend does nothing on this Qt")
@@ -520,8 +525,8 @@ void FormTest::keyPreview_data()
     QTest::addColumn<QStringList>("log");
 
     QTest::newRow("child accepts") << true << "child" << true << false << QStringList{"form", "child"};
-    QTest::newRow("child ignores, the key propagates") << true << "child" << false << false
-                                                       << QStringList{"form", "child", "container"};
+    QTest::newRow("child ignores, the key propagates")
+        << true << "child" << false << false << QStringList{"form", "child", "container"};
     QTest::newRow("sent to the form itself") << true << "form" << true << false << QStringList{"form"};
     QTest::newRow("key preview off") << false << "child" << false << false << QStringList{"child", "container"};
     QTest::newRow("another window's key") << true << "other" << true << false << QStringList{"other"};
@@ -564,7 +569,7 @@ void FormTest::keyPreview()
     otherWindow.show();
     child->setFocus();
 
-    QWidget *receiver = target == QLatin1String("form") ? static_cast<QWidget *>(&form)
+    QWidget *receiver = target == QLatin1String("form")    ? static_cast<QWidget *>(&form)
                         : target == QLatin1String("other") ? static_cast<QWidget *>(other)
                                                            : child;
     QTest::keyClick(receiver, Qt::Key_A, Qt::ShiftModifier);
@@ -663,8 +668,8 @@ void FormTest::escapeAndEnterDoNothingByThemselves_data()
     QTest::addColumn<int>("key");
 
     for (const char *target : {"edit", "button", "form"}) {
-        for (const auto &[name, key] : {std::pair{"Escape", Qt::Key_Escape}, std::pair{"Enter", Qt::Key_Enter},
-                                        std::pair{"Return", Qt::Key_Return}})
+        for (const auto &[name, key] :
+             {std::pair{"Escape", Qt::Key_Escape}, std::pair{"Enter", Qt::Key_Enter}, std::pair{"Return", Qt::Key_Return}})
             // Not addRow("%s on the %s"): GCC 12 at -O3 takes name for a possible
             // null there (-Wformat-overflow), a false positive.
             QTest::newRow(QByteArray(name).append(" on the ").append(target).constData())
@@ -680,7 +685,7 @@ void FormTest::escapeAndEnterDoNothingByThemselves()
 
     FormFixture fixture;
     TForm &form = fixture.form;
-    QWidget *receiver = target == QLatin1String("edit") ? static_cast<QWidget *>(fixture.edit)
+    QWidget *receiver = target == QLatin1String("edit")     ? static_cast<QWidget *>(fixture.edit)
                         : target == QLatin1String("button") ? static_cast<QWidget *>(fixture.okButton)
                                                             : &form;
     bool runningAfterTheKey = false;
@@ -721,8 +726,7 @@ void FormTest::stayOnTop()
         QCOMPARE(fixture.runModal([&] {
             form.setStayOnTop(true);
             visibleAfter = form.isVisible();
-            stillModal = form.isInModalRun() && form.modalResult() == TForm::mrNone
-                         && QApplication::activeModalWidget() == &form;
+            stillModal = form.isInModalRun() && form.modalResult() == TForm::mrNone && QApplication::activeModalWidget() == &form;
             QTest::mouseClick(fixture.okButton, Qt::LeftButton);
         }),
                  int(TForm::mrOk));

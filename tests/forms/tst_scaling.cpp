@@ -272,8 +272,9 @@ void ScalingTest::anchoredControlsFollowTheirParent_data()
         << Resizing::NeverShown << larger << movedLarger << stretchedLarger << wideLarger << nestedLarger;
     QTest::newRow("resized twice while hidden after a show")
         << Resizing::HiddenAfterShown << twice << movedTwice << stretchedTwice << wideTwice << nestedTwice;
-    QTest::newRow("anchored after a hidden resize") << Resizing::AnchoredAfterHiddenResize << larger << QRect(300, 250, 80, 30)
-                                                    << QRect(10, 10, 380, 230) << QRect(10, 250, 200, 20) << QRect(300, 200, 70, 25);
+    QTest::newRow("anchored after a hidden resize")
+        << Resizing::AnchoredAfterHiddenResize << larger << QRect(300, 250, 80, 30) << QRect(10, 10, 380, 230)
+        << QRect(10, 250, 200, 20) << QRect(300, 200, 70, 25);
 }
 
 void ScalingTest::anchoredControlsFollowTheirParent()

@@ -55,9 +55,9 @@ QVariant ServiceModule::call(QObject *service, const char *member, const QVarian
         }
         QVariant result;
         const bool returnsVariant = method.returnMetaType() == QMetaType::fromType<QVariant>();
-        const bool invoked = returnsVariant
-            ? method.invoke(service, Qt::DirectConnection, Q_RETURN_ARG(QVariant, result), args[0], args[1], args[2])
-            : method.invoke(service, Qt::DirectConnection, args[0], args[1], args[2]);
+        const bool invoked = returnsVariant ? method.invoke(service, Qt::DirectConnection, Q_RETURN_ARG(QVariant, result),
+                                                            args[0], args[1], args[2])
+                                            : method.invoke(service, Qt::DirectConnection, args[0], args[1], args[2]);
         if (!invoked)
             qFatal("could not invoke %s", member);
         return result;

@@ -5,10 +5,10 @@
 #include "ExpectedQuery.h"
 #include "HostSettings.h"
 #include "LoggedMessages.h"
+#include "PacketRows.h"
 #include "ServiceModule.h"
 #include "TestDatabase.h"
 #include "TestPostgresServer.h"
-#include "PacketRows.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -129,10 +129,10 @@ void TestDataCtrl::createOddNames()
     const QString database = db.driver()->escapeIdentifier(oddDatabase, QSqlDriver::TableName);
     const QString role = db.driver()->escapeIdentifier(oddRole, QSqlDriver::TableName);
     QSqlQuery query(db);
-    for (const QString &statement :
-         {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database), QStringLiteral("DROP ROLE IF EXISTS %1").arg(role),
-          QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(role, oddRolePassword),
-          QStringLiteral("CREATE DATABASE %1").arg(database)})
+    for (const QString &statement : {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database),
+                                     QStringLiteral("DROP ROLE IF EXISTS %1").arg(role),
+                                     QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(role, oddRolePassword),
+                                     QStringLiteral("CREATE DATABASE %1").arg(database)})
         QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
     QVERIFY(QFile::link(TestPostgresServer::single().socketFolder(), m_dir.filePath(oddFolder)));
 }
@@ -372,13 +372,12 @@ void TestDataCtrl::unopenableDatabaseNamesTheCause_data()
         << QStringLiteral("password authentication failed for user \"varn\"");
     QTest::newRow("postgresql: no password file")
         << server << QByteArray("PGPASSFILE=/nonexistent/pgpass")
-        << where.arg(QStringLiteral("varn_datactrl"), host, QStringLiteral("varn"))
-        << QStringLiteral("no password supplied");
+        << where.arg(QStringLiteral("varn_datactrl"), host, QStringLiteral("varn")) << QStringLiteral("no password supplied");
     // There is no password key: one written into the settings is never used.
     QTest::newRow("postgresql: password key in the settings ignored")
-        << server + "Password=" + serverPassword().toUtf8() + "\n" << QByteArray("PGPASSFILE=/nonexistent/pgpass")
-        << where.arg(QStringLiteral("varn_datactrl"), host, QStringLiteral("varn"))
-        << QStringLiteral("no password supplied");
+        << server + "Password=" + serverPassword().toUtf8() + "\n"
+        << QByteArray("PGPASSFILE=/nonexistent/pgpass")
+        << where.arg(QStringLiteral("varn_datactrl"), host, QStringLiteral("varn")) << QStringLiteral("no password supplied");
 }
 
 void TestDataCtrl::unopenableDatabaseNamesTheCause()
@@ -398,7 +397,8 @@ void TestDataCtrl::unopenableDatabaseNamesTheCause()
     }
     auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
 
-    const QString message = ServiceModule::failureOf([&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
+    const QString message = ServiceModule::failureOf(
+        [&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
 
     if (!environment.isEmpty())
         qputenv(variable.constData(), saved);
@@ -438,7 +438,8 @@ void TestDataCtrl::missingSqliteFileIsNeverMade()
     useDatabase(named ? "[Database]\nName=" + path.toUtf8() + "\n" : QByteArray("[Database]\n"));
     auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
 
-    const QString message = ServiceModule::failureOf([&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
+    const QString message = ServiceModule::failureOf(
+        [&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
 
     qputenv("XDG_DATA_HOME", savedData);
     QCOMPARE(message, QStringLiteral("Could not open the database \"%1\" (QSQLITE): %2").arg(path, cause));
@@ -487,25 +488,25 @@ void TestDataCtrl::settingsReachTheServerAsWritten_data()
     const QString socket = QStringLiteral("select current_setting('unix_socket_directories')");
     const QString application = QStringLiteral("select current_setting('application_name')");
 
-    QTest::newRow("Name, quoted") << server + "User=varn\nName=\"varn, \\\"his\\\"; 'x'\"\n" << QByteArray() << database << oddDatabase;
+    QTest::newRow("Name, quoted") << server + "User=varn\nName=\"varn, \\\"his\\\"; 'x'\"\n"
+                                  << QByteArray() << database << oddDatabase;
     QTest::newRow("Name, plain") << server + "User=varn\nName=varn, \"his\"; 'x'\n" << QByteArray() << database << oddDatabase;
-    QTest::newRow("User") << server + "User=varn, \"ws\"; 'x'\nName=varn_datactrl\n" << oddRolePassword.toUtf8()
-                          << QStringLiteral("select current_user") << oddRole;
+    QTest::newRow("User") << server + "User=varn, \"ws\"; 'x'\nName=varn_datactrl\n"
+                          << oddRolePassword.toUtf8() << QStringLiteral("select current_user") << oddRole;
     // The password file names the server by its own folder.
     QTest::newRow("Host, a folder with a quote and a semicolon")
-        << "[Database]\nDriver=QPSQL\nHost=" + m_dir.filePath(oddFolder).toUtf8() + "\n" + pick << serverPassword().toUtf8() << socket
-        << QString::fromUtf8(root);
-    QTest::newRow("Host, a list whose first server is down")
-        << "[Database]\nDriver=QPSQL\nHost=/nonexistent," + root + "\n" + pick << QByteArray() << socket << QString::fromUtf8(root);
-    QTest::newRow("Host and Port, lists")
-        << "[Database]\nDriver=QPSQL\nHost=/nonexistent," + root + "\nPort=5433,5432\n" + pick << QByteArray() << socket
-        << QString::fromUtf8(root);
+        << "[Database]\nDriver=QPSQL\nHost=" + m_dir.filePath(oddFolder).toUtf8() + "\n" + pick << serverPassword().toUtf8()
+        << socket << QString::fromUtf8(root);
+    QTest::newRow("Host, a list whose first server is down") << "[Database]\nDriver=QPSQL\nHost=/nonexistent," + root + "\n" + pick
+                                                             << QByteArray() << socket << QString::fromUtf8(root);
+    QTest::newRow("Host and Port, lists") << "[Database]\nDriver=QPSQL\nHost=/nonexistent," + root + "\nPort=5433,5432\n" + pick
+                                          << QByteArray() << socket << QString::fromUtf8(root);
     QTest::newRow("Host and Port, lists, quoted")
         << "[Database]\nDriver=QPSQL\nHost=\"/nonexistent," + root + "\"\nPort=\"5433,5432\"\n" + pick << QByteArray() << socket
         << QString::fromUtf8(root);
     QTest::newRow("ConnectOptions, a comma and quotes in a value")
-        << server + pick + "ConnectOptions=application_name='ward 3, bed \\'7\\' \"east\"';connect_timeout=3\n" << QByteArray()
-        << application << QStringLiteral("ward 3, bed '7' \"east\"");
+        << server + pick + "ConnectOptions=application_name='ward 3, bed \\'7\\' \"east\"';connect_timeout=3\n"
+        << QByteArray() << application << QStringLiteral("ward 3, bed '7' \"east\"");
     QTest::newRow("ConnectOptions, the same quoted")
         << server + pick + "ConnectOptions=\"application_name='ward 3, bed \\\\'7\\\\' \\\"east\\\"';connect_timeout=3\"\n"
         << QByteArray() << application << QStringLiteral("ward 3, bed '7' \"east\"");
@@ -537,10 +538,10 @@ void TestDataCtrl::unusableSettingFailsNamingTheKey_data()
     const QByteArray server = "[Database]\nDriver=QPSQL\nHost=" + root + "\nUser=varn\nName=varn_datactrl\n";
     QTest::newRow("Port, a semicolon") << server + "Port=5432;5433\n" << QStringLiteral("Database/Port");
     QTest::newRow("Port, more ports than hosts") << server + "Port=5432,5433\n" << QStringLiteral("Database/Port");
-    QTest::newRow("ConnectOptions, a semicolon in a quoted value")
-        << server + "ConnectOptions=application_name='ward 3; bed 7'\n" << QStringLiteral("Database/ConnectOptions");
-    QTest::newRow("Host, an unterminated quote")
-        << "[Database]\nDriver=QPSQL\nHost=\"" + root + ",/other\nUser=varn\n" << QStringLiteral("Database/Host");
+    QTest::newRow("ConnectOptions, a semicolon in a quoted value") << server + "ConnectOptions=application_name='ward 3; bed 7'\n"
+                                                                   << QStringLiteral("Database/ConnectOptions");
+    QTest::newRow("Host, an unterminated quote") << "[Database]\nDriver=QPSQL\nHost=\"" + root + ",/other\nUser=varn\n"
+                                                 << QStringLiteral("Database/Host");
 }
 
 void TestDataCtrl::unusableSettingFailsNamingTheKey()
@@ -550,7 +551,8 @@ void TestDataCtrl::unusableSettingFailsNamingTheKey()
     useDatabase(settings);
     auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
 
-    const QString message = ServiceModule::failureOf([&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
+    const QString message = ServiceModule::failureOf(
+        [&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
 
     const QString start = QStringLiteral("The host setting %1 in \"%2\" ").arg(key, qEnvironmentVariable("VARN_HOST_CONFIG"));
     QVERIFY2(message.startsWith(start), qPrintable(message));
@@ -567,7 +569,8 @@ void TestDataCtrl::manyServersDownGiveABoundedMessage()
     auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
     const LoggedMessages logged;
 
-    const QString message = ServiceModule::failureOf([&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
+    const QString message = ServiceModule::failureOf(
+        [&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
 
     QVERIFY2(message.size() < 1500, qPrintable(QString::number(message.size())));
     QVERIFY2(message.startsWith(QStringLiteral("Could not open the database \"varn_datactrl\" (QPSQL, host "
@@ -578,8 +581,9 @@ void TestDataCtrl::manyServersDownGiveABoundedMessage()
     for (int i = 0; i < 3; ++i)
         QVERIFY2(message.contains(cause.arg(i)), qPrintable(message));
     QVERIFY2(!message.contains(cause.arg(3)), qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("(and 997 more servers failed; the log of varn.hostfamily.datactrl has every cause)")),
-             qPrintable(message));
+    QVERIFY2(
+        message.contains(QStringLiteral("(and 997 more servers failed; the log of varn.hostfamily.datactrl has every cause)")),
+        qPrintable(message));
     QVERIFY(logged.contain(cause.arg(999)));
 }
 
@@ -619,8 +623,8 @@ void TestDataCtrl::waitsAreBoundedByDefault()
     const QByteArray variable = environment.left(environment.indexOf('='));
     if (!environment.isEmpty())
         qputenv(variable.constData(), environment.mid(variable.size() + 1));
-    const QString path = TestDatabase::writeHostConfig(
-        m_dir.path(), "[Database]\nDriver=QPSQL\nHost=" + socket.toUtf8() + "\nUser=varn\nName=varn_datactrl\n" + options);
+    const QString path = TestDatabase::writeHostConfig(m_dir.path(), "[Database]\nDriver=QPSQL\nHost=" + socket.toUtf8()
+                                                                         + "\nUser=varn\nName=varn_datactrl\n" + options);
 
     QString connectOptions;
     {
@@ -664,11 +668,13 @@ void TestDataCtrl::serverThatNeverAnswersTimesOut()
     QElapsedTimer waited;
     waited.start();
 
-    const QString message = ServiceModule::failureOf([&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
+    const QString message = ServiceModule::failureOf(
+        [&] { ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}); });
 
     qInfo("The failure came after %lld ms", waited.elapsed());
     for (const QString &host : hosts) {
-        const QString timedOut = QStringLiteral("connection to server on socket \"%1/.s.PGSQL.5432\" failed: timeout expired").arg(host);
+        const QString timedOut = QStringLiteral("connection to server on socket \"%1/.s.PGSQL.5432\" failed: timeout expired")
+                                     .arg(host);
         QVERIFY2(message.contains(timedOut), qPrintable(message));
     }
 }
@@ -684,8 +690,8 @@ void TestDataCtrl::queryRunsAgainOnlyWhenTheConnectionWasLost_data()
     // The server ends the query's own session, every time.
     const QString endSession = QStringLiteral("select pg_terminate_backend(pg_backend_pid())");
     QTest::newRow("lost both times") << endSession << 2 << QStringLiteral("terminating connection due to administrator command");
-    QTest::newRow("a write") << QStringLiteral("with added as (insert into Lis_InstOrder values (999, 'X') returning InstId) ") + endSession
-            + QStringLiteral(" from added")
+    QTest::newRow("a write") << QStringLiteral("with added as (insert into Lis_InstOrder values (999, 'X') returning InstId) ")
+                                    + endSession + QStringLiteral(" from added")
                              << 2 << QStringLiteral("cannot execute SELECT in a read-only transaction");
 }
 

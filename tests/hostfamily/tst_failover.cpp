@@ -80,9 +80,9 @@ void TestFailover::cleanupTestCase()
 void TestFailover::useServers(const QByteArray &options)
 {
     const QString hosts = m_servers.socketFolder(TestPostgresServer::Primary) + u','
-        + m_servers.socketFolder(TestPostgresServer::Standby);
-    const QByteArray settings = "[Database]\nDriver=QPSQL\nHost=" + hosts.toUtf8() + "\nPort=5432\nUser=varn\nName="
-        + databaseName.toUtf8() + "\n" + options;
+                          + m_servers.socketFolder(TestPostgresServer::Standby);
+    const QByteArray settings = "[Database]\nDriver=QPSQL\nHost=" + hosts.toUtf8()
+                                + "\nPort=5432\nUser=varn\nName=" + databaseName.toUtf8() + "\n" + options;
     qputenv("VARN_HOST_CONFIG", TestDatabase::writeHostConfig(m_dir.path(), settings).toUtf8());
 }
 
@@ -110,10 +110,12 @@ void TestFailover::sessionAttributesChooseTheServer_data()
     QTest::addColumn<int>("server");
     QTest::newRow("none: the first of the list") << QByteArray() << int(TestPostgresServer::Primary);
     QTest::newRow("any") << QByteArray("ConnectOptions=target_session_attrs=any\n") << int(TestPostgresServer::Primary);
-    QTest::newRow("read-write") << QByteArray("ConnectOptions=target_session_attrs=read-write\n") << int(TestPostgresServer::Primary);
+    QTest::newRow("read-write") << QByteArray("ConnectOptions=target_session_attrs=read-write\n")
+                                << int(TestPostgresServer::Primary);
     QTest::newRow("read-only") << QByteArray("ConnectOptions=target_session_attrs=read-only\n") << int(TestPostgresServer::Standby);
     QTest::newRow("prefer-standby, quoted, with a timeout")
-        << QByteArray("ConnectOptions=\"target_session_attrs=prefer-standby;connect_timeout=3\"\n") << int(TestPostgresServer::Standby);
+        << QByteArray("ConnectOptions=\"target_session_attrs=prefer-standby;connect_timeout=3\"\n")
+        << int(TestPostgresServer::Standby);
 }
 
 void TestFailover::sessionAttributesChooseTheServer()

@@ -46,7 +46,8 @@ void TestHostSettings::init()
     qputenv("XDG_CONFIG_HOME", m_dir->filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", m_dir->filePath(QStringLiteral("data")).toUtf8());
     // Two system-wide folders of the test's own, never the machine's.
-    qputenv("XDG_CONFIG_DIRS", (m_dir->filePath(QStringLiteral("site")) + u':' + m_dir->filePath(QStringLiteral("vendor"))).toUtf8());
+    qputenv("XDG_CONFIG_DIRS",
+            (m_dir->filePath(QStringLiteral("site")) + u':' + m_dir->filePath(QStringLiteral("vendor"))).toUtf8());
     qunsetenv("VARN_HOST_CONFIG");
 }
 
@@ -262,15 +263,15 @@ void TestHostSettings::valuesReadAsWritten_data()
     row("Port, list, quoted", "Database/Port", "Host=/a,/b\nPort=\"5433,5434\"\n", "5433,5434");
     row("Port, an empty item is libpq's default", "Database/Port", "Host=/a,/b\nPort=,5434\n", ",5434");
     row("User, all three", "Database/User", "User=varn, \"ws\"; 'x'\n", "varn, \"ws\"; 'x'");
-    row("ConnectOptions, semicolons plain", "Database/ConnectOptions",
-        "ConnectOptions=connect_timeout=5;sslmode=require\n", "connect_timeout=5;sslmode=require");
-    row("ConnectOptions, semicolons quoted", "Database/ConnectOptions",
-        "ConnectOptions=\"connect_timeout=5;sslmode=require\"\n", "connect_timeout=5;sslmode=require");
+    row("ConnectOptions, semicolons plain", "Database/ConnectOptions", "ConnectOptions=connect_timeout=5;sslmode=require\n",
+        "connect_timeout=5;sslmode=require");
+    row("ConnectOptions, semicolons quoted", "Database/ConnectOptions", "ConnectOptions=\"connect_timeout=5;sslmode=require\"\n",
+        "connect_timeout=5;sslmode=require");
     row("ConnectOptions, comma and quotes in a value", "Database/ConnectOptions",
         "ConnectOptions=application_name='ward 3, bed \\'7\\' \"east\"';target_session_attrs=prefer-standby\n",
         "application_name='ward 3, bed \\'7\\' \"east\"';target_session_attrs=prefer-standby");
-    row("ConnectOptions, backslash kept in plain text", "Database/ConnectOptions",
-        "ConnectOptions=application_name=a\\ b\n", "application_name=a\\ b");
+    row("ConnectOptions, backslash kept in plain text", "Database/ConnectOptions", "ConnectOptions=application_name=a\\ b\n",
+        "application_name=a\\ b");
     row("ConnectOptions, user without User", "Database/ConnectOptions", "ConnectOptions=user=varn_ws\n", "user=varn_ws");
     row("ConnectOptions, a service", "Database/ConnectOptions", "ConnectOptions=service=his sslmode=verify-full\n",
         "service=his sslmode=verify-full");
@@ -319,7 +320,8 @@ void TestHostSettings::unusableValueFailsNamingTheKey_data()
     row("Port, semicolon", "Database/Port", "Port=5432;5433\n", "is \"5432;5433\", which is not a port number");
     row("Port, comment after it", "Database/Port", "Port=5432 ; the default\n", "is \"5432 ; the default\"");
     row("Port, bad item in a list", "Database/Port", "Host=/a,/b\nPort=5432,x\n", "is \"5432,x\", which is not a port number");
-    row("Port, list longer than the hosts", "Database/Port", "Host=/a,/b\nPort=1,2,3\n", "names 3 ports for the 2 hosts of Database/Host");
+    row("Port, list longer than the hosts", "Database/Port", "Host=/a,/b\nPort=1,2,3\n",
+        "names 3 ports for the 2 hosts of Database/Host");
     row("Port, list for one host", "Database/Port", "Host=/a\nPort=1,2\n", "names 2 ports for the 1 hosts of Database/Host");
     row("Port, list for SQLite", "Database/Port", "Driver=QSQLITE\nPort=1,2\n", "is \"1,2\", which is not a port number");
     row("ConnectOptions, semicolon in a quoted value", "Database/ConnectOptions",
@@ -332,7 +334,8 @@ void TestHostSettings::unusableValueFailsNamingTheKey_data()
     row("DisplayStyle, semicolon", "BaseInfo/DisplayStyle", "DisplayStyle=3;4\n", "is \"3;4\", which is not a whole number");
     row("Host, unterminated quote", "Database/Host", "Host=\"/run/pg-a,/run/pg-b\n",
         "on line 4 starts with a double quote but is not one quoted text");
-    row("Name, text after the closing quote", "Database/Name", "Name=\"his\" 2\n", "starts with a double quote but is not one quoted text");
+    row("Name, text after the closing quote", "Database/Name", "Name=\"his\" 2\n",
+        "starts with a double quote but is not one quoted text");
     row("IniFile, quote at the start only", "Common/IniFile", "IniFile=\"/etc/varn/a\"b.ini\n",
         "starts with a double quote but is not one quoted text");
     row("Host, given twice", "Database/Host", "Host=/run/pg-a\nHost=/run/pg-b\n", "is given twice, on lines 4 and 5");
@@ -361,8 +364,8 @@ void TestHostSettings::unusableValueFailsNamingTheKey_data()
         "gives port, which belongs in Database/Port");
     row("ConnectOptions, dbname", "Database/ConnectOptions", "ConnectOptions='dbname=x'" + secret + " dbname=his\n",
         "gives dbname, which belongs in Database/Name");
-    row("ConnectOptions, user beside User", "Database/ConnectOptions", "User=varn_ws\nConnectOptions=user=postgres" + secret + "\n",
-        "gives user, which Database/User gives too");
+    row("ConnectOptions, user beside User", "Database/ConnectOptions",
+        "User=varn_ws\nConnectOptions=user=postgres" + secret + "\n", "gives user, which Database/User gives too");
     row("ConnectOptions, a password with a semicolon inside a quoted value", "Database/ConnectOptions",
         "ConnectOptions=password='" + password + ";x'\n", "has a ';' inside the value of an option");
     row("ConnectOptions, a broken quote after a password", "Database/ConnectOptions",
@@ -397,7 +400,8 @@ void TestHostSettings::unusableValueFailsNamingTheKey()
     QVERIFY(!logged.contain(QString::fromUtf8(password)));
     // The other keys still read.
     const bool style = key == QLatin1String("BaseInfo/DisplayStyle");
-    QVERIFY_THROWS_NO_EXCEPTION(valueOf(settings, style ? QStringLiteral("Common/IniFile") : QStringLiteral("BaseInfo/DisplayStyle")));
+    QVERIFY_THROWS_NO_EXCEPTION(
+        valueOf(settings, style ? QStringLiteral("Common/IniFile") : QStringLiteral("BaseInfo/DisplayStyle")));
 }
 
 void TestHostSettings::unreadableFileFailsEveryKey()

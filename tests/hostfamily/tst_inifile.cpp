@@ -131,21 +131,20 @@ void TestIniFile::writeKeepsOtherLines()
     file.write(QStringLiteral("选择检查收费项目"), QStringLiteral("FormTop"), QStringLiteral("150"));
     file.write(QStringLiteral("New"), QStringLiteral("键"), QStringLiteral("值"));
 
-    QCOMPARE(QString::fromUtf8(fileContent()),
-             QStringLiteral("; 宿主设置\n"
-                            "[数据库]\n"
-                            "Name = sample.sqlite\n"
-                            "\n"
-                            "# placement\n"
-                            "[选择检查收费项目]\n"
-                            "FormLeft=200\n"
-                            "FormTop=150\n"
-                            "\n"
-                            "[Last]\n"
-                            "Key=Value\n"
-                            "\n"
-                            "[New]\n"
-                            "键=值\n"));
+    QCOMPARE(QString::fromUtf8(fileContent()), QStringLiteral("; 宿主设置\n"
+                                                              "[数据库]\n"
+                                                              "Name = sample.sqlite\n"
+                                                              "\n"
+                                                              "# placement\n"
+                                                              "[选择检查收费项目]\n"
+                                                              "FormLeft=200\n"
+                                                              "FormTop=150\n"
+                                                              "\n"
+                                                              "[Last]\n"
+                                                              "Key=Value\n"
+                                                              "\n"
+                                                              "[New]\n"
+                                                              "键=值\n"));
 }
 
 void TestIniFile::writeReplacesOnlyTheKey()
@@ -166,8 +165,8 @@ void TestIniFile::writeKeepsOtherProgramsBytes_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("expected");
 
-    const QByteArray shared = "; \xBC\xEC\xB2\xE9 by another program\r\n"  // GBK 检查
-                              "[\xD1\xAA\xB3\xA3\xB9\xE6]\r\n"           // GBK 血常规
+    const QByteArray shared = "; \xBC\xEC\xB2\xE9 by another program\r\n" // GBK 检查
+                              "[\xD1\xAA\xB3\xA3\xB9\xE6]\r\n" // GBK 血常规
                               "Name=\xD1\xAA\xB3\xA3\xB9\xE6\n"
                               "[选择检查收费项目]\r\n"
                               "FormLeft=200\n"
@@ -181,17 +180,14 @@ void TestIniFile::writeKeepsOtherProgramsBytes_data()
         << shared << QStringLiteral("选择检查收费项目") << QStringLiteral("FormLeft")
         << QByteArray(shared).replace("FormLeft=200\n", "FormLeft=630\n");
     QTest::newRow("a key added after a last line without a line end")
-        << shared << QStringLiteral("Other") << QStringLiteral("FormWidth")
-        << QByteArray(shared + "\r\nFormWidth=630");
+        << shared << QStringLiteral("Other") << QStringLiteral("FormWidth") << QByteArray(shared + "\r\nFormWidth=630");
     QTest::newRow("a section added to a file without a last line end")
-        << shared << QStringLiteral("新") << QStringLiteral("FormWidth")
-        << QByteArray(shared + "\r\n\r\n[新]\r\nFormWidth=630");
+        << shared << QStringLiteral("新") << QStringLiteral("FormWidth") << QByteArray(shared + "\r\n\r\n[新]\r\nFormWidth=630");
     const QByteArray mostlyLf = "[A]\nK=\xB9\xE6\n[B]\r\nK=1\n";
     QTest::newRow("new lines take the most common line end")
         << mostlyLf << QStringLiteral("C") << QStringLiteral("K") << QByteArray(mostlyLf + "\n[C]\nK=630\n");
     QTest::newRow("an even count takes the first line end")
-        << QByteArray("[A]\r\nK=1\n") << QStringLiteral("A") << QStringLiteral("L")
-        << QByteArray("[A]\r\nK=1\nL=630\r\n");
+        << QByteArray("[A]\r\nK=1\n") << QStringLiteral("A") << QStringLiteral("L") << QByteArray("[A]\r\nK=1\nL=630\r\n");
 }
 
 void TestIniFile::writeKeepsOtherProgramsBytes()
@@ -216,7 +212,8 @@ void TestIniFile::readsHandWrittenFile_data()
     QTest::newRow("blanks around name and value") << QStringLiteral("窗口") << QStringLiteral("宽度") << QStringLiteral("630");
     QTest::newRow("later key of the section") << QStringLiteral("窗口") << QStringLiteral("高度") << QStringLiteral("433");
     QTest::newRow("quoted value") << QStringLiteral("窗口") << QStringLiteral("标题") << QStringLiteral(" 选择 ");
-    QTest::newRow("unterminated quote is plain text") << QStringLiteral("窗口") << QStringLiteral("半引号") << QStringLiteral("\"abc");
+    QTest::newRow("unterminated quote is plain text")
+        << QStringLiteral("窗口") << QStringLiteral("半引号") << QStringLiteral("\"abc");
     QTest::newRow("names are case-sensitive") << QStringLiteral("窗口") << QStringLiteral("formleft") << QString();
     QTest::newRow("key of another section") << QStringLiteral("窗口") << QStringLiteral("Other") << QString();
     QTest::newRow("commented-out key") << QStringLiteral("窗口") << QStringLiteral("左边") << QString();
@@ -292,7 +289,8 @@ void TestIniFile::fullDiskKeepsTheFile_data()
     QByteArray large = placement;
     for (int i = 0; large.size() < 12 * 1024; ++i)
         large += "键" + QByteArray::number(i) + "=血常规;尿常规\r\n";
-    const QString lockFailed = QStringLiteral("Could not write the settings file \"%1\": the lock file \"%1.lock\" could not be made: %2");
+    const QString lockFailed = QStringLiteral(
+        "Could not write the settings file \"%1\": the lock file \"%1.lock\" could not be made: %2");
     const QString writeFailed = QStringLiteral("Could not write the settings file \"%1\": %2");
 
     QTest::newRow("small file, no room at all") << placement << 3 << qint64(0) << lockFailed;
@@ -323,7 +321,8 @@ void TestIniFile::fullDiskKeepsTheFile()
         QCOMPARE(e.message(), expected.arg(path, space.reason()));
     }
     QCOMPARE(contentOf(path), content);
-    QCOMPARE(QDir(space.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("varn.ini")), QStringList{QStringLiteral("varn.ini")});
+    QCOMPARE(QDir(space.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("varn.ini")),
+             QStringList{QStringLiteral("varn.ini")});
 
     space.lift();
     file.write(section, QStringLiteral("FormWidth"), value);
@@ -347,9 +346,12 @@ void TestIniFile::heldLockFailsTheWrite()
         file.write(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2"));
         QFAIL("the write went through a held lock");
     } catch (const HostFamilyError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Could not write the settings file \"%1\": the lock file \"%1.lock\" could not be had "
-                                             "within 5 seconds: process %2 (%3 on %4) holds it")
-                                  .arg(filePath()).arg(pid).arg(program, host));
+        QCOMPARE(e.message(),
+                 QStringLiteral("Could not write the settings file \"%1\": the lock file \"%1.lock\" could not be had "
+                                "within 5 seconds: process %2 (%3 on %4) holds it")
+                     .arg(filePath())
+                     .arg(pid)
+                     .arg(program, host));
     }
     QVERIFY2(waited.elapsed() >= 5000, "the write gave up before its time");
     QCOMPARE(fileContent(), QByteArray("[A]\nK=1\n"));

@@ -59,8 +59,11 @@ void TestLostConnection::postgresql()
     QSqlQuery query(db);
     QString sql = QStringLiteral("select 1 / 0");
     switch (failure) {
-    case Failure::OwnResult: break;
-    case Failure::SessionEnded: sql = QStringLiteral("select pg_terminate_backend(pg_backend_pid())"); break;
+    case Failure::OwnResult:
+        break;
+    case Failure::SessionEnded:
+        sql = QStringLiteral("select pg_terminate_backend(pg_backend_pid())");
+        break;
     case Failure::SocketBroken: {
         // Gone without a word from the server: no state, only libpq knows.
         PGconn *handle = *static_cast<PGconn *const *>(db.driver()->handle().constData());

@@ -82,7 +82,7 @@ void TestPartition::cleanup()
 void TestPartition::standbyAnswersSoonAfterAPartition()
 {
     const QByteArray settings = "[Database]\nDriver=QPSQL\nHost=" + m_primary.toUtf8() + "," + m_standby.toUtf8()
-        + "\nPort=5432\nUser=varn\nName=" + databaseName.toUtf8() + "\n";
+                                + "\nPort=5432\nUser=varn\nName=" + databaseName.toUtf8() + "\n";
     qputenv("VARN_HOST_CONFIG", TestDatabase::writeHostConfig(m_dir.path(), settings).toUtf8());
     auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
     const auto pick = [&] {
@@ -97,9 +97,10 @@ void TestPartition::standbyAnswersSoonAfterAPartition()
     QCOMPARE(items.size(), 61);
     QCOMPARE(answeringServer(), m_primary);
 
-    const QString partitioned = nft("table inet " + dropTable + " {\n  chain input {\n    type filter hook input priority 0;\n"
-                                    "    ip saddr " + m_primary.toUtf8() + " drop\n    ip daddr " + m_primary.toUtf8()
-                                    + " drop\n  }\n}\n");
+    const QString partitioned = nft("table inet " + dropTable
+                                    + " {\n  chain input {\n    type filter hook input priority 0;\n"
+                                      "    ip saddr "
+                                    + m_primary.toUtf8() + " drop\n    ip daddr " + m_primary.toUtf8() + " drop\n  }\n}\n");
     QVERIFY2(partitioned.isEmpty(), qPrintable(partitioned));
     const LoggedMessages logged;
     QElapsedTimer waited;

@@ -63,7 +63,7 @@ void TestPooling::initTestCase()
     const TestPostgresServer server = TestPostgresServer::single();
     QVERIFY_THROWS_NO_EXCEPTION(TestDatabase(server, databaseName, m_dir.path()).createSample());
     QVERIFY_THROWS_NO_EXCEPTION(m_pooler = std::make_unique<TestPooler>(server.socketFolder(), databaseName,
-                                                                         QStringLiteral("varn"), serverPassword(), poolSize));
+                                                                        QStringLiteral("varn"), serverPassword(), poolSize));
     QVERIFY_THROWS_NO_EXCEPTION(m_pooler->start());
 }
 
@@ -89,8 +89,9 @@ QStringList TestPooling::collectAnswers()
         const QDeadlineTimer deadline(60000);
         while (!workstation->canReadLine() && workstation->state() == QProcess::Running && !deadline.hasExpired())
             workstation->waitForReadyRead(1000);
-        answers.append(workstation->canReadLine() ? QString::fromUtf8(workstation->readLine()).trimmed()
-                                                  : QStringLiteral("no answer: ") + QString::fromUtf8(workstation->readAllStandardError()));
+        answers.append(workstation->canReadLine()
+                           ? QString::fromUtf8(workstation->readLine()).trimmed()
+                           : QStringLiteral("no answer: ") + QString::fromUtf8(workstation->readAllStandardError()));
     }
     return answers;
 }
@@ -104,7 +105,8 @@ void TestPooling::everyPickAnswersThroughARestart()
     pgpass.write(m_pooler->passwordLine());
     pgpass.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VARN_HOST_CONFIG"), TestDatabase::writeHostConfig(m_dir.path(), m_pooler->databaseSection()));
+    environment.insert(QStringLiteral("VARN_HOST_CONFIG"),
+                       TestDatabase::writeHostConfig(m_dir.path(), m_pooler->databaseSection()));
     environment.insert(QStringLiteral("PGPASSFILE"), passwordFile);
     for (int i = 0; i < workstations; ++i) {
         auto &workstation = m_workstations.emplace_back(std::make_unique<QProcess>());

@@ -99,12 +99,10 @@ void TestSampleDatabase::splitsStatements_data()
                                        << QStringList{QStringLiteral("insert into a values ('血常规;尿常规')")};
     QTest::newRow("doubled quote in text") << QStringLiteral("select 'it''s; fine';")
                                            << QStringList{QStringLiteral("select 'it''s; fine'")};
-    QTest::newRow("quoted name") << QStringLiteral("select 1 as \"a;b\";")
-                                 << QStringList{QStringLiteral("select 1 as \"a;b\"")};
+    QTest::newRow("quoted name") << QStringLiteral("select 1 as \"a;b\";") << QStringList{QStringLiteral("select 1 as \"a;b\"")};
     QTest::newRow("comments dropped") << QStringLiteral("-- heading; not a statement\nselect 1; -- trailing\n-- end")
                                       << QStringList{QStringLiteral("select 1")};
-    QTest::newRow("dashes in text kept") << QStringLiteral("select '--x';")
-                                         << QStringList{QStringLiteral("select '--x'")};
+    QTest::newRow("dashes in text kept") << QStringLiteral("select '--x';") << QStringList{QStringLiteral("select '--x'")};
     QTest::newRow("blank statements skipped") << QStringLiteral(" ;\n; select 1;;") << QStringList{QStringLiteral("select 1")};
 }
 
@@ -220,10 +218,11 @@ void TestSampleDatabase::seedFailureNamesTheDatabase_data()
     QTest::addColumn<QString>("message"); // how the failure starts: $DB the database, $FOLDER its folder
     QTest::addColumn<bool>("existed");
 
-    QTest::newRow("folder under a plain file") << QStringLiteral("plain/varn/sample.sqlite")
-                                               << QStringLiteral("Could not create the folder $FOLDER for the database \"$DB\": ") << false;
-    QTest::newRow("one sample table there already") << QStringLiteral("half.sqlite")
-                                                    << QStringLiteral("Could not seed the sample database \"$DB\": ") << true;
+    QTest::newRow("folder under a plain file")
+        << QStringLiteral("plain/varn/sample.sqlite")
+        << QStringLiteral("Could not create the folder $FOLDER for the database \"$DB\": ") << false;
+    QTest::newRow("one sample table there already")
+        << QStringLiteral("half.sqlite") << QStringLiteral("Could not seed the sample database \"$DB\": ") << true;
 }
 
 void TestSampleDatabase::seedFailureNamesTheDatabase()

@@ -147,9 +147,10 @@ void TestStoreProcesses::killedWriterLosesNothing()
             const int lastConfirmed = k < confirmed ? int((confirmed - 1 - k) / keys * keys + k) : -1;
             const bool isInFlight = value == QString::number(confirmed) && confirmed % keys == k;
             const bool unwritten = lastConfirmed < 0 && value.isNull();
-            QVERIFY2(value == QString::number(lastConfirmed) || isInFlight || unwritten,
-                     qPrintable(QStringLiteral("round %1, key %2: \"%3\" after %4 confirmed writes")
-                                    .arg(round).arg(k).arg(value).arg(confirmed)));
+            QVERIFY2(
+                value == QString::number(lastConfirmed) || isInFlight || unwritten,
+                qPrintable(
+                    QStringLiteral("round %1, key %2: \"%3\" after %4 confirmed writes").arg(round).arg(k).arg(value).arg(confirmed)));
             inFlightLanded += isInFlight;
             if (!value.isNull())
                 entries += QStringLiteral("键%1=%2\r\n").arg(k).arg(value).toUtf8();
@@ -167,29 +168,31 @@ void TestStoreProcesses::killedWriterLosesNothing()
 void TestStoreProcesses::failureMessages_data()
 {
     QTest::addColumn<bool>("readOnlyFileSystem");
-    QTest::addColumn<QString>("iniFile");      // below the folder of the case
-    QTest::addColumn<QString>("plainFile");    // made before, if any
+    QTest::addColumn<QString>("iniFile"); // below the folder of the case
+    QTest::addColumn<QString>("plainFile"); // made before, if any
     QTest::addColumn<QString>("lockedFolder"); // made before, without write permission, if any
-    QTest::addColumn<QString>("expected");     // {file} the settings file, {folder} the folder of the case
+    QTest::addColumn<QString>("expected"); // {file} the settings file, {folder} the folder of the case
 
     QTest::newRow("folder without write permission")
         << false << QStringLiteral("locked/varn.ini") << QString() << QStringLiteral("locked")
-        << QStringLiteral("Could not write the settings file \"{file}\": the lock file \"{file}.lock\" could not be made: Permission denied");
+        << QStringLiteral("Could not write the settings file \"{file}\": the lock file \"{file}.lock\" could not be made: "
+                          "Permission denied");
     QTest::newRow("file without write permission")
         << false << QStringLiteral("varn.ini") << QStringLiteral("varn.ini") << QString()
         << QStringLiteral("Could not write the settings file \"{file}\": Permission denied");
     QTest::newRow("missing folder in a folder without write permission")
         << false << QStringLiteral("locked/config/varn.ini") << QString() << QStringLiteral("locked")
-        << QStringLiteral("Could not write the settings file \"{file}\": the folder \"{folder}/locked/config\" could not be made: Permission denied");
+        << QStringLiteral("Could not write the settings file \"{file}\": the folder \"{folder}/locked/config\" could not be "
+                          "made: Permission denied");
     QTest::newRow("missing folder where a file is")
-        << false << QStringLiteral("plain/config/varn.ini") << QStringLiteral("plain") << QString()
-        << QStringLiteral("Could not write the settings file \"{file}\": the folder \"{folder}/plain/config\" could not be made: Not a directory");
+        << false << QStringLiteral("plain/config/varn.ini") << QStringLiteral("plain")
+        << QString() << QStringLiteral("Could not write the settings file \"{file}\": the folder \"{folder}/plain/config\" could not be made: Not a directory");
     QTest::newRow("file on a read-only file system")
-        << true << QStringLiteral("varn.ini") << QStringLiteral("varn.ini") << QString()
-        << QStringLiteral("Could not write the settings file \"{file}\": the lock file \"{file}.lock\" could not be made: Read-only file system");
+        << true << QStringLiteral("varn.ini") << QStringLiteral("varn.ini")
+        << QString() << QStringLiteral("Could not write the settings file \"{file}\": the lock file \"{file}.lock\" could not be made: Read-only file system");
     QTest::newRow("missing folder on a read-only file system")
-        << true << QStringLiteral("config/varn.ini") << QString() << QString()
-        << QStringLiteral("Could not write the settings file \"{file}\": the folder \"{folder}/config\" could not be made: Read-only file system");
+        << true << QStringLiteral("config/varn.ini") << QString()
+        << QString() << QStringLiteral("Could not write the settings file \"{file}\": the folder \"{folder}/config\" could not be made: Read-only file system");
 }
 
 // Each through a writer process, which as root gives up passing over file
@@ -203,8 +206,9 @@ void TestStoreProcesses::failureMessages()
     QFETCH(QString, expected);
     TmpfsMount tmpfs(1 << 20);
     if (readOnlyFileSystem && !tmpfs.isMounted())
-        QSKIP(qPrintable(QStringLiteral("A read-only file system needs a tmpfs of the test's own, which it may mount only as root: ")
-                         + tmpfs.errorString()));
+        QSKIP(qPrintable(
+            QStringLiteral("A read-only file system needs a tmpfs of the test's own, which it may mount only as root: ")
+            + tmpfs.errorString()));
     const QDir folder(readOnlyFileSystem ? tmpfs.path() : m_dir->path());
     const QByteArray content = "[选择检查收费项目]\nFormLeft=200\n";
     if (!plainFile.isEmpty()) {
@@ -223,7 +227,8 @@ void TestStoreProcesses::failureMessages()
     writeConfig(ini);
     const QByteArray before = QFile::exists(ini) ? content : QByteArray();
 
-    WriterProcess writer(configPath(), {QStringLiteral("选择检查收费项目"), QStringLiteral("FormLeft"), QStringLiteral("1"), QStringLiteral("1")});
+    WriterProcess writer(
+        configPath(), {QStringLiteral("选择检查收费项目"), QStringLiteral("FormLeft"), QStringLiteral("1"), QStringLiteral("1")});
     writer.setBoundByPermissions();
     QVERIFY2(writer.start(), qPrintable(writer.log()));
     writer.go();

@@ -58,19 +58,25 @@ void TestTls::certificateDecides_data()
     QTest::addColumn<bool>("rootInHome"); // the server's CA as ~/.postgresql/root.crt
     QTest::addColumn<QString>("failure"); // empty: the pick answers over TLS
 
-    QTest::newRow("verify-full, the server's CA") << "localhost" << "sslmode=verify-full sslrootcert=$CA" << false << QString();
-    QTest::newRow("verify-full, the CA in ~/.postgresql/root.crt") << "localhost" << "sslmode=verify-full" << true << QString();
+    QTest::newRow("verify-full, the server's CA") << "localhost"
+                                                  << "sslmode=verify-full sslrootcert=$CA" << false << QString();
+    QTest::newRow("verify-full, the CA in ~/.postgresql/root.crt") << "localhost"
+                                                                   << "sslmode=verify-full" << true << QString();
     QTest::newRow("verify-full, another CA")
-        << "localhost" << "sslmode=verify-full sslrootcert=$OTHER" << false << QStringLiteral("SSL error: certificate verify failed");
+        << "localhost"
+        << "sslmode=verify-full sslrootcert=$OTHER" << false << QStringLiteral("SSL error: certificate verify failed");
     QTest::newRow("verify-full, a name the certificate does not give")
-        << "127.0.0.1" << "sslmode=verify-full sslrootcert=$CA" << false
+        << "127.0.0.1"
+        << "sslmode=verify-full sslrootcert=$CA" << false
         << QStringLiteral("server certificate for \"localhost\" (and 1 other name) does not match host name \"127.0.0.1\"");
     // What prefer does not protect against: TLS whose certificate nobody
     // checked (without a root certificate, no check is even tried).
-    QTest::newRow("prefer, no root certificate") << "localhost" << "sslmode=prefer" << false << QString();
+    QTest::newRow("prefer, no root certificate") << "localhost"
+                                                 << "sslmode=prefer" << false << QString();
     // The server may insist on TLS too (hostssl lines only).
     QTest::newRow("disable, the server asks for TLS")
-        << "127.0.0.1" << "sslmode=disable" << false << QStringLiteral("no pg_hba.conf entry for host \"127.0.0.1\"");
+        << "127.0.0.1"
+        << "sslmode=disable" << false << QStringLiteral("no pg_hba.conf entry for host \"127.0.0.1\"");
 }
 
 void TestTls::certificateDecides()
@@ -86,19 +92,21 @@ void TestTls::certificateDecides()
     qputenv("HOME", home.path().toUtf8());
     if (rootInHome) {
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".postgresql")));
-        QVERIFY(QFile::copy(m_server.testServerValue(QStringLiteral("CaCertificate")), home.filePath(QStringLiteral(".postgresql/root.crt"))));
+        QVERIFY(QFile::copy(m_server.testServerValue(QStringLiteral("CaCertificate")),
+                            home.filePath(QStringLiteral(".postgresql/root.crt"))));
     }
     options.replace(QLatin1String("$CA"), m_server.testServerValue(QStringLiteral("CaCertificate")))
         .replace(QLatin1String("$OTHER"), m_server.testServerValue(QStringLiteral("OtherCaCertificate")));
     const QString port = m_server.testServerValue(QStringLiteral("TlsPort"));
     const QByteArray settings = "[Database]\nDriver=QPSQL\nHost=" + host.toUtf8() + "\nPort=" + port.toUtf8()
-        + "\nUser=varn\nName=" + databaseName.toUtf8() + "\nConnectOptions=" + options.toUtf8() + "\n";
+                                + "\nUser=varn\nName=" + databaseName.toUtf8() + "\nConnectOptions=" + options.toUtf8() + "\n";
     qputenv("VARN_HOST_CONFIG", TestDatabase::writeHostConfig(m_dir.path(), settings).toUtf8());
     auto dataCtrl = m_module.create(QStringLiteral("Varn.DataCtrl"));
 
     QStringList items;
     const QString message = ServiceModule::failureOf([&] {
-        items = PacketRows::from(ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)})).column(QStringLiteral("ExamName"));
+        items = PacketRows::from(ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(1)}))
+                    .column(QStringLiteral("ExamName"));
     });
 
     if (!failure.isEmpty()) {

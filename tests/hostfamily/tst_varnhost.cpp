@@ -33,10 +33,11 @@ public:
         if (xvfb.isEmpty())
             return;
         // The display's number comes on standard output once it accepts clients.
-        m_process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                               QStringLiteral("1024x768x24")});
-        while (m_process.waitForReadyRead(30000) && !m_process.canReadLine()) { }
+        m_process.start(xvfb,
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                         QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")});
+        while (m_process.waitForReadyRead(30000) && !m_process.canReadLine()) {
+        }
         const QByteArray number = m_process.readLine().trimmed();
         if (!number.isEmpty())
             m_display = QLatin1Char(':') + QString::fromLatin1(number);
@@ -166,7 +167,8 @@ void TestVarnHost::runsWithoutDisplay_data()
         << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-reverse"), QStringLiteral("--version")}
         << version;
     QTest::newRow("--plugin taken before") << QStringList{QStringLiteral("--plugin"), QStringLiteral("/x.so"),
-                                                          QStringLiteral("--version")} << version;
+                                                          QStringLiteral("--version")}
+                                           << version;
 }
 
 void TestVarnHost::runsWithoutDisplay()
@@ -226,8 +228,8 @@ void TestVarnHost::failingSeedOnAnXServerExitsAtOnce_data()
     QTest::addColumn<QString>("reason"); // what stderr says after "varn-host: ", $DB the database
 
     QTest::newRow("not a database") << QStringLiteral("plain") << QStringLiteral("Could not seed the sample database \"$DB\": ");
-    QTest::newRow("folder under a plain file") << QStringLiteral("plain/varn/sample.sqlite")
-                                               << QStringLiteral("Could not create the folder ");
+    QTest::newRow("folder under a plain file")
+        << QStringLiteral("plain/varn/sample.sqlite") << QStringLiteral("Could not create the folder ");
 }
 
 void TestVarnHost::failingSeedOnAnXServerExitsAtOnce()
@@ -273,7 +275,8 @@ void TestVarnHost::unloadablePluginFails()
     QCOMPARE(run(offscreen({QStringLiteral("--plugin"), plugin})), 1);
 
     QVERIFY2(m_stderr.contains(reason), qPrintable(m_stderr));
-    QVERIFY2(m_stdout.contains(QStringLiteral("Seeded the sample database ") + m_dir->filePath(QStringLiteral("data/varn/sample.sqlite"))),
+    QVERIFY2(m_stdout.contains(QStringLiteral("Seeded the sample database ")
+                               + m_dir->filePath(QStringLiteral("data/varn/sample.sqlite"))),
              qPrintable(m_stdout));
 }
 
@@ -292,9 +295,11 @@ void TestVarnHost::pluginWithoutProviderNamesTheCause()
 
     QCOMPARE(run(offscreen({QStringLiteral("--plugin"), plugin, QStringLiteral("--screenshot"), file})), 0);
 
-    const QString message = QStringLiteral(
-        "调用com_Tolvane_Exam.dll时出现如下的错误：Cannot call Varn.Common.IniInfo: Varn.BaseInfo could not be created: "
-        "no service provider offers it (looked in no directory; skipped \"%1/varn/services\": no such directory)").arg(alone);
+    const QString message =
+        QStringLiteral(
+            "调用com_Tolvane_Exam.dll时出现如下的错误：Cannot call Varn.Common.IniInfo: Varn.BaseInfo could not be created: "
+            "no service provider offers it (looked in no directory; skipped \"%1/varn/services\": no such directory)")
+            .arg(alone);
     QVERIFY2(m_stderr.contains(QStringLiteral("com_Tolvane_Exam: ") + message + QLatin1Char('\n')), qPrintable(m_stderr));
 #endif
 }
@@ -354,8 +359,8 @@ void TestVarnHost::seedsTheConfiguredDatabase()
 
     // A second seeding changes nothing, and says so.
     QCOMPARE(run({QStringLiteral("--seed-database")}), 0);
-    QCOMPARE(m_stdout, QStringLiteral("The database %1 has the sample tables already; it was left as it is\n")
-                           .arg(settings.databaseName()));
+    QCOMPARE(m_stdout,
+             QStringLiteral("The database %1 has the sample tables already; it was left as it is\n").arg(settings.databaseName()));
     QCOMPARE(m_stderr, QString());
     QCOMPARE(itemRows(settings), 561);
 }
@@ -393,7 +398,8 @@ void TestVarnHost::mistypedDatabaseIsNeverMadeUp()
                          writeFile(QStringLiteral("host.conf"), "[Database]\nName=" + database.toUtf8() + "\n"));
     const QString file = m_dir->filePath(QStringLiteral("host.png"));
 
-    QCOMPARE(run(offscreen({QStringLiteral("--plugin"), QStringLiteral(VARN_PICKER_LIBRARY), QStringLiteral("--screenshot"), file})), 0);
+    QCOMPARE(
+        run(offscreen({QStringLiteral("--plugin"), QStringLiteral(VARN_PICKER_LIBRARY), QStringLiteral("--screenshot"), file})), 0);
 
     const QString cause = QStringLiteral("Could not open the database \"%1\" (QSQLITE): the file does not exist").arg(database);
     QVERIFY2(m_stderr.contains(cause), qPrintable(m_stderr));
@@ -450,7 +456,8 @@ void TestVarnHost::checkPassesOnAGoodSetup()
     const QString services = QFileInfo(QStringLiteral(VARN_SERVICES_MODULE)).absoluteFilePath();
     const QStringList expected{
         QStringLiteral("ok    host settings: none found (looked for %1, %2), the defaults")
-            .arg(m_dir->filePath(QStringLiteral("config/varn/varn-host.conf")), m_dir->filePath(QStringLiteral("xdg/varn/varn-host.conf"))),
+            .arg(m_dir->filePath(QStringLiteral("config/varn/varn-host.conf")),
+                 m_dir->filePath(QStringLiteral("xdg/varn/varn-host.conf"))),
         QStringLiteral("ok    picker library: loaded %1").arg(QFileInfo(QStringLiteral(VARN_PICKER_LIBRARY)).absoluteFilePath()),
         QStringLiteral("ok    service provider: loaded %1, which serves Varn.BaseInfo, Varn.Common, Varn.DataCtrl, Varn.Settings")
             .arg(services),
@@ -532,8 +539,8 @@ void TestVarnHost::checkFindsTheSettingsAsQStandardPaths_data()
     QTest::addColumn<QString>("read");
 
     QTest::newRow("a system-wide folder") << QStringList{QStringLiteral("site")} << QStringLiteral("site");
-    QTest::newRow("the first system-wide folder") << QStringList{QStringLiteral("site"), QStringLiteral("vendor")}
-                                                  << QStringLiteral("site");
+    QTest::newRow("the first system-wide folder")
+        << QStringList{QStringLiteral("site"), QStringLiteral("vendor")} << QStringLiteral("site");
     QTest::newRow("the user's file over them")
         << QStringList{QStringLiteral("config"), QStringLiteral("site"), QStringLiteral("vendor")} << QStringLiteral("config");
 }
@@ -542,8 +549,8 @@ void TestVarnHost::checkFindsTheSettingsAsQStandardPaths()
 {
     QFETCH(QStringList, folders);
     QFETCH(QString, read);
-    m_environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_dir->filePath(QStringLiteral("site")) + u':'
-                                                                  + m_dir->filePath(QStringLiteral("vendor")));
+    m_environment.insert(QStringLiteral("XDG_CONFIG_DIRS"),
+                         m_dir->filePath(QStringLiteral("site")) + u':' + m_dir->filePath(QStringLiteral("vendor")));
     // Each file names a database of its own folder's name.
     for (const QString &folder : folders) {
         writeFile(folder + QStringLiteral("/varn/varn-host.conf"),
@@ -582,7 +589,7 @@ void TestVarnHost::checkReadsSystemWideSettingsFromEtcXdg()
         QSKIP("no unshare (package util-linux) to make a mount namespace with");
     m_environment.remove(QStringLiteral("XDG_CONFIG_DIRS"));
     const QString system = writeFile(QStringLiteral("system.conf"),
-                                      "[Database]\nName=" + m_dir->filePath(QStringLiteral("system.sqlite")).toUtf8() + "\n");
+                                     "[Database]\nName=" + m_dir->filePath(QStringLiteral("system.sqlite")).toUtf8() + "\n");
     if (userFile)
         writeFile(QStringLiteral("config/varn/varn-host.conf"),
                   "[Database]\nName=" + m_dir->filePath(QStringLiteral("user.sqlite")).toUtf8() + "\n");
@@ -591,8 +598,8 @@ void TestVarnHost::checkReadsSystemWideSettingsFromEtcXdg()
         "mount -t tmpfs varn-test-xdg /etc/xdg && mkdir /etc/xdg/varn && cp \"$1\" /etc/xdg/varn/varn-host.conf && "
         "exec \"$2\" --check");
     const int status = run(unshare, {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                                      QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), system,
-                                      QStringLiteral(VARN_HOST_EXECUTABLE)});
+                                     QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), system,
+                                     QStringLiteral(VARN_HOST_EXECUTABLE)});
     // varn-host's first line comes whatever the check finds; without it the
     // namespace or its file system could not be made.
     if (m_stdout.isEmpty())
@@ -600,7 +607,8 @@ void TestVarnHost::checkReadsSystemWideSettingsFromEtcXdg()
                          + m_stderr.trimmed()));
 
     QCOMPARE(status, 1);
-    QCOMPARE(checkLines().value(0), QStringLiteral("ok    host settings: read %1").arg(read.replace(QLatin1String("$DIR"), m_dir->path())));
+    QCOMPARE(checkLines().value(0),
+             QStringLiteral("ok    host settings: read %1").arg(read.replace(QLatin1String("$DIR"), m_dir->path())));
     QVERIFY2(m_stdout.contains(m_dir->filePath(userFile ? QStringLiteral("user.sqlite") : QStringLiteral("system.sqlite"))),
              qPrintable(m_stdout));
 }

@@ -99,8 +99,7 @@ void TestVarnServices::createsEachService_data()
     QTest::newRow("BaseInfo") << QStringLiteral("Varn.BaseInfo") << QStringList{QStringLiteral("DisplayStyle()")};
     QTest::newRow("Common") << QStringLiteral("Varn.Common")
                             << QStringList{QStringLiteral("IniInfo(QString,QString)"),
-                                           QStringLiteral("setIniInfo(QString,QString,int)"),
-                                           QStringLiteral("Prompt(QString)")};
+                                           QStringLiteral("setIniInfo(QString,QString,int)"), QStringLiteral("Prompt(QString)")};
     QTest::newRow("DataCtrl") << QStringLiteral("Varn.DataCtrl") << QStringList{QStringLiteral("OpenSQL(QString)")};
     QTest::newRow("Settings") << QStringLiteral("Varn.Settings") << QStringList();
 }

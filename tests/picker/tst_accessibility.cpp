@@ -127,8 +127,7 @@ void AccessibilityTest::itemsOfTheList()
     // Four columns of 21 rows are in view.
     QVERIFY(onScreen(0) && onScreen(83));
     QVERIFY(!onScreen(150) && !onScreen(199));
-    QCOMPARE(iface->childAt(iface->child(83)->rect().center().x(), iface->child(83)->rect().center().y()),
-             iface->child(83));
+    QCOMPARE(iface->childAt(iface->child(83)->rect().center().x(), iface->child(83)->rect().center().y()), iface->child(83));
 
     list.setItemIndex(199);
     QVERIFY(onScreen(150) && onScreen(199));
@@ -232,9 +231,9 @@ void AccessibilityTest::focusFollowsTheCurrentItem()
 
 void AccessibilityTest::comingBackMovesTheFocusOnce_data()
 {
-    QTest::addColumn<int>("current");      // when the list loses the focus
-    QTest::addColumn<QString>("away");     // "Tab", "Backtab" or "window": how the focus leaves and comes back
-    QTest::addColumn<QList<int>>("keys");  // pressed on the list once it is back
+    QTest::addColumn<int>("current"); // when the list loses the focus
+    QTest::addColumn<QString>("away"); // "Tab", "Backtab" or "window": how the focus leaves and comes back
+    QTest::addColumn<QList<int>>("keys"); // pressed on the list once it is back
     QTest::addColumn<QStringList>("told"); // the focus and tick events from the coming back on
 
     const QString list = QStringLiteral("focus 检查项目: 共 5 项，已选 0 项");
@@ -245,12 +244,10 @@ void AccessibilityTest::comingBackMovesTheFocusOnce_data()
     QTest::newRow("Shift+Tab back") << 2 << "Backtab" << none << QStringList{list};
     QTest::newRow("back to the window") << 2 << "window" << none << QStringList{list};
     QTest::newRow("Tab round, then Space") << 2 << "Tab" << space << QStringList{list, "focus 肝功能", "ticked 肝功能"};
-    QTest::newRow("Tab round, then Space twice")
-        << 2 << "Tab" << QList<int>{Qt::Key_Space, Qt::Key_Space}
-        << QStringList{list, "focus 肝功能", "ticked 肝功能", "unticked 肝功能"};
+    QTest::newRow("Tab round, then Space twice") << 2 << "Tab" << QList<int>{Qt::Key_Space, Qt::Key_Space}
+                                                 << QStringList{list, "focus 肝功能", "ticked 肝功能", "unticked 肝功能"};
     QTest::newRow("Tab round, then Down") << 2 << "Tab" << QList<int>{Qt::Key_Down} << QStringList{list, "focus 肾功能"};
-    QTest::newRow("back to the window, then Space") << 2 << "window" << space
-                                                    << QStringList{list, "focus 肝功能", "ticked 肝功能"};
+    QTest::newRow("back to the window, then Space") << 2 << "window" << space << QStringList{list, "focus 肝功能", "ticked 肝功能"};
 }
 
 // Coming back to the list, by Tab or to its window, the focus of assistive
@@ -294,7 +291,8 @@ void AccessibilityTest::comingBackMovesTheFocusOnce()
     QStringList seen;
     for (const RecordedAccessibleEvent &event : m_events.events()) {
         if (event.type == QAccessible::Focus)
-            seen << QStringLiteral("focus ") + event.name + (event.child < 0 ? QStringLiteral(": ") + event.description : QString());
+            seen << QStringLiteral("focus ") + event.name
+                        + (event.child < 0 ? QStringLiteral(": ") + event.description : QString());
         else if (event.type == QAccessible::StateChanged && event.changed.checked)
             seen << (event.state.checked ? QStringLiteral("ticked ") : QStringLiteral("unticked ")) + event.name;
     }
@@ -369,9 +367,9 @@ void AccessibilityTest::refillingDropsTheOldItems()
 
 void AccessibilityTest::reopeningKeepsTheItemsItBringsBack_data()
 {
-    QTest::addColumn<QStringList>("items");    // the second opening's
-    QTest::addColumn<QList<int>>("kept");      // the items whose interfaces it keeps
-    QTest::addColumn<QString>("during");       // what happens while the list waits for its items
+    QTest::addColumn<QStringList>("items"); // the second opening's
+    QTest::addColumn<QList<int>>("kept"); // the items whose interfaces it keeps
+    QTest::addColumn<QString>("during"); // what happens while the list waits for its items
 
     QStringList renamed = fiveItems;
     renamed[2] = QStringLiteral("肝功能全套");
@@ -512,12 +510,18 @@ void AccessibilityTest::namesOfTheWindowAndItsButtons_data()
     QTest::addColumn<bool>("described");
 
     // A dialog, which a screen reader announces as "选择检查项目 dialog".
-    QTest::newRow("window") << "FormSelectSample" << "选择检查项目" << QAccessible::Dialog << false;
-    QTest::newRow("list") << "lstcbSampleDetail" << "检查项目" << QAccessible::List << true;
-    QTest::newRow("OK") << "btnSure" << "确定" << QAccessible::Button << false;
-    QTest::newRow("Cancel") << "suiButton2" << "取消" << QAccessible::Button << false;
-    QTest::newRow("close") << "suiCloseButton" << "关闭" << QAccessible::Button << true;
-    QTest::newRow("control box") << "suiControlBoxButton" << "控制菜单" << QAccessible::Button << true;
+    QTest::newRow("window") << "FormSelectSample"
+                            << "选择检查项目" << QAccessible::Dialog << false;
+    QTest::newRow("list") << "lstcbSampleDetail"
+                          << "检查项目" << QAccessible::List << true;
+    QTest::newRow("OK") << "btnSure"
+                        << "确定" << QAccessible::Button << false;
+    QTest::newRow("Cancel") << "suiButton2"
+                            << "取消" << QAccessible::Button << false;
+    QTest::newRow("close") << "suiCloseButton"
+                           << "关闭" << QAccessible::Button << true;
+    QTest::newRow("control box") << "suiControlBoxButton"
+                                 << "控制菜单" << QAccessible::Button << true;
 }
 
 void AccessibilityTest::namesOfTheWindowAndItsButtons()
@@ -560,8 +564,7 @@ void AccessibilityTest::focusStartsOnTheListAndTabStaysOnNamedControls()
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }));
-    QCOMPARE(focused, (QStringList{"lstcbSampleDetail=检查项目", "btnSure=确定", "suiButton2=取消",
-                                   "lstcbSampleDetail=检查项目"}));
+    QCOMPARE(focused, (QStringList{"lstcbSampleDetail=检查项目", "btnSure=确定", "suiButton2=取消", "lstcbSampleDetail=检查项目"}));
 }
 
 QTEST_MAIN(AccessibilityTest)

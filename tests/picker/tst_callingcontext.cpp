@@ -16,7 +16,8 @@ using namespace Picker;
 
 namespace {
 
-const QString calledFromAnotherThread = QStringLiteral(" must be called on the GUI thread of a QApplication, but it was called from another thread");
+const QString calledFromAnotherThread = QStringLiteral(
+    " must be called on the GUI thread of a QApplication, but it was called from another thread");
 
 } // namespace
 
@@ -61,7 +62,7 @@ void CallingContextTest::fromAnotherThread()
     bool answer = true;
     std::thread worker([&] {
         answer = function == QLatin1String("FreeVarnImeWindow") ? FreeVarnImeWindow()
-                                                               : ShowVarnImeWindow(&target, QStringLiteral("1"));
+                                                                : ShowVarnImeWindow(&target, QStringLiteral("1"));
     });
     worker.join();
 

@@ -105,10 +105,13 @@ void CheckingTest::keys_data()
     QTest::newRow("space ticks the current item") << 1 << QStringList{} << Keys{Qt::Key_Space} << QStringList{"尿常规"} << false;
     QTest::newRow("space twice") << 1 << QStringList{} << Keys{Qt::Key_Space, Qt::Key_Space} << QStringList{} << false;
     QTest::newRow("space unticks") << 0 << QStringList{"血常规"} << Keys{Qt::Key_Space} << QStringList{} << false;
-    QTest::newRow("space with no current item") << -1 << QStringList{"肾功能"} << Keys{Qt::Key_Space} << QStringList{"肾功能"} << false;
+    QTest::newRow("space with no current item")
+        << -1 << QStringList{"肾功能"} << Keys{Qt::Key_Space} << QStringList{"肾功能"} << false;
     QTest::newRow("other characters") << 1 << QStringList{} << Keys{Qt::Key_A, Qt::Key_X} << QStringList{} << false;
-    QTest::newRow("enter with no current item") << -1 << QStringList{"肾功能"} << Keys{Qt::Key_Return} << QStringList{"肾功能"} << true;
-    QTest::newRow("enter on an unticked item") << 2 << QStringList{"血常规"} << Keys{Qt::Key_Return} << QStringList{"血常规", "肝功能"} << true;
+    QTest::newRow("enter with no current item")
+        << -1 << QStringList{"肾功能"} << Keys{Qt::Key_Return} << QStringList{"肾功能"} << true;
+    QTest::newRow("enter on an unticked item")
+        << 2 << QStringList{"血常规"} << Keys{Qt::Key_Return} << QStringList{"血常规", "肝功能"} << true;
     QTest::newRow("enter on a ticked item") << 0 << QStringList{"血常规"} << Keys{Qt::Key_Enter} << QStringList{"血常规"} << true;
 }
 
@@ -179,8 +182,7 @@ void CheckingTest::wholePick()
             QApplication::setActiveWindow(window());
             QVERIFY(QTest::qWaitForWindowActive(window()));
             QTest::keyClick(window(), end == QLatin1String("alt+o") ? Qt::Key_O : Qt::Key_C, Qt::AltModifier);
-        }
-        else if (end == QLatin1String("escape"))
+        } else if (end == QLatin1String("escape"))
             QTest::keyClick(list.widget(), Qt::Key_Escape);
         else
             QTest::mouseClick(window()->findChild<QWidget *>(QStringLiteral("suiCloseButton")), Qt::LeftButton);
@@ -325,7 +327,7 @@ void CheckingTest::everyTickIsSignalled()
     TargetEdit target(2, QStringLiteral("尿常规;肾功能"));
     QVERIFY(ShowVarnImeWindow(&target, QStringLiteral("1")));
     const ListProbe list = Picker::list();
-    QSignalSpy spy(list.widget(), SIGNAL(checkedChanged(int,bool)));
+    QSignalSpy spy(list.widget(), SIGNAL(checkedChanged(int, bool)));
     target.setShowMode(1);
     QVERIFY(pick(&target, QStringLiteral("1"), [&] {
         if (how != QLatin1String("show")) {
@@ -355,7 +357,7 @@ void CheckingTest::keysReachTheListOnceAndEscapeCancels()
     int current = -1;
     QVERIFY(pick(&target, QStringLiteral("1"), [&] {
         QWidget *list = Picker::list().widget();
-        QSignalSpy keyDown(list, SIGNAL(keyDown(int,Qt::KeyboardModifiers)));
+        QSignalSpy keyDown(list, SIGNAL(keyDown(int, Qt::KeyboardModifiers)));
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(list, Qt::Key_Down);
         keysSeen = int(keyDown.size());

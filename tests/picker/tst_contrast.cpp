@@ -84,7 +84,8 @@ QList<Measure> withTheListFocused(const QImage &image)
         const QColor background = image.pixelColor(zone.left(), zone.center().y());
         return Measure{what, 3.0, mostDistinct(image, zone.left(), zone.center().x(), zone.center().y(), background), {background}};
     };
-    return {{"text on the current item's highlight", 4.5, text, {highlight}}, boxBorder(0, "an unticked box's border"),
+    return {{"text on the current item's highlight", 4.5, text, {highlight}},
+            boxBorder(0, "an unticked box's border"),
             boxBorder(ticked[0], "a ticked box's border")};
 }
 
@@ -96,13 +97,13 @@ QList<Measure> withTheButtonFocused(const QImage &image)
     // Past the end of the short name, on the frame's top and right edges.
     const int x = cell.right() - 2;
     const QColor frame = image.pixelColor(x, cell.top());
-    const QList<QColor> aroundFrame{image.pixelColor(x, cell.top() - 1),   // the ticked item above
-                                    image.pixelColor(x, cell.top() + 2),   // its own fill
+    const QList<QColor> aroundFrame{image.pixelColor(x, cell.top() - 1), // the ticked item above
+                                    image.pixelColor(x, cell.top() + 2), // its own fill
                                     image.pixelColor(cell.right() + 1, cell.center().y())}; // the next column
     QWidget *ok = button("btnSure");
     const QRect face = QRect(ok->mapTo(window(), QPoint()), ok->size());
     const int y = face.center().y();
-    const QList<QColor> aroundRing{image.pixelColor(face.left() - 2, y),  // the body
+    const QList<QColor> aroundRing{image.pixelColor(face.left() - 2, y), // the body
                                    image.pixelColor(face.left() + 5, y)}; // the face inside the ring
     // The ring is two pixels wide, two pixels inside the button's edge.
     return {{"the current item's frame without the focus", 3.0, frame, aroundFrame},

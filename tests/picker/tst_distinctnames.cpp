@@ -49,8 +49,7 @@ void DistinctNamesTest::differentNamesLookDifferent()
     QWidget *widget = list.widget();
     const QScrollBar *bar = widget->findChild<QScrollBar *>();
     const int border = widget->property("borderWidth").toInt();
-    const QRect shown = widget->rect().adjusted(border, border, -border,
-                                                -border - (bar && bar->isVisible() ? bar->height() : 0));
+    const QRect shown = widget->rect().adjusted(border, border, -border, -border - (bar && bar->isVisible() ? bar->height() : 0));
 
     QHash<QByteArray, QString> nameOfLook;
     QStringList alike;

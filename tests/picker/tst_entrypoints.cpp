@@ -198,7 +198,8 @@ void EntryPointsTest::modalRequestWhileShownModelessly()
     target.setShowMode(1);
     QVERIFY(!ShowVarnImeWindow(&target, QStringLiteral("1")));
     QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.Prompt")),
-             QStringList(QStringLiteral("Varn.Common.Prompt(%1)").arg(failureText(QStringLiteral("Cannot make a visible window modal")))));
+             QStringList(
+                 QStringLiteral("Varn.Common.Prompt(%1)").arg(failureText(QStringLiteral("Cannot make a visible window modal")))));
     QVERIFY(!window());
     QCOMPARE(target.text(), QStringLiteral("原文"));
 }
@@ -230,8 +231,8 @@ void EntryPointsTest::creationFailure_data()
                                    << QStringLiteral("Cannot call Varn.Common.IniInfo: ") + creation(common) << false;
     QTest::newRow("DataCtrl throws") << data << "create" << QStringList{base, common, data} << creation(data)
                                      << QStringLiteral("Cannot call Varn.DataCtrl.OpenSQL: ") + creation(data) << true;
-    QTest::newRow("Settings throws") << settings << "create" << QStringList{base, common, data, settings}
-                                     << creation(settings) << QString() << false;
+    QTest::newRow("Settings throws") << settings << "create" << QStringList{base, common, data, settings} << creation(settings)
+                                     << QString() << false;
     QTest::newRow("DisplayStyle") << base << "DisplayStyle" << QStringList{base, common, data, settings}
                                   << QStringLiteral("无法创建") << QString() << false;
 }
@@ -313,7 +314,8 @@ void EntryPointsTest::failingPromptGoesToTheErrorHandler()
     TargetEdit target(1, QStringLiteral("原文"));
     recorder()->fail(QStringLiteral("Varn.Common"), QStringLiteral("IniInfo"), QStringLiteral("设置不可读"));
     recorder()->fail(QStringLiteral("Varn.Common"), QStringLiteral("Prompt"), QStringLiteral("无法提示"));
-    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("com_Tolvane_Exam: ") + failureText(QStringLiteral("设置不可读"))));
+    QTest::ignoreMessage(QtCriticalMsg,
+                         qPrintable(QStringLiteral("com_Tolvane_Exam: ") + failureText(QStringLiteral("设置不可读"))));
     QVERIFY(!ShowVarnImeWindow(&target, QStringLiteral("1")));
     QVERIFY(!window());
     QCOMPARE(recorder()->liveServices(), 0);
@@ -449,12 +451,11 @@ void EntryPointsTest::diagnosticsOnRequest()
     QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
 
-    QCOMPARE(pickerLines, QStringList({QStringLiteral("creating the picker"),
-                                       QStringLiteral("keeping the library loaded until FreeVarnImeWindow leaves no picker"),
-                                       QStringLiteral("ShowVarnImeWindow(\"7\") answers true"),
-                                       QStringLiteral("destroying the picker"),
-                                       QStringLiteral("the host may unload the library"),
-                                       QStringLiteral("FreeVarnImeWindow answers true")}));
+    QCOMPARE(pickerLines,
+             QStringList({QStringLiteral("creating the picker"),
+                          QStringLiteral("keeping the library loaded until FreeVarnImeWindow leaves no picker"),
+                          QStringLiteral("ShowVarnImeWindow(\"7\") answers true"), QStringLiteral("destroying the picker"),
+                          QStringLiteral("the host may unload the library"), QStringLiteral("FreeVarnImeWindow answers true")}));
 }
 
 QTEST_MAIN(EntryPointsTest)

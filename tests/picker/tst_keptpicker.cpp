@@ -34,17 +34,17 @@ const int tickedItems[] = {3, 30, 31, 64};
 // the others, so any combination can be brought about in any order.
 struct PickerState
 {
-    bool ticked = false;    // tickedItems ticked by clicks in their check boxes
-    bool current = false;   // the third item current, moved to by the keyboard
-    bool scrolled = false;  // two columns on, by the wheel
-    bool inactive = false;  // another window active
+    bool ticked = false; // tickedItems ticked by clicks in their check boxes
+    bool current = false; // the third item current, moved to by the keyboard
+    bool scrolled = false; // two columns on, by the wheel
+    bool inactive = false; // another window active
     bool listDisabled = false;
     bool otherPalette = false;
     bool otherFont = false; // the list's
     bool otherStyle = false;
     bool otherScreen = false; // the second screen, at twice the pixels
-    bool hovered = false;     // the pointer over the OK button
-    int shows = 1;            // a kept picker shown again gets the same names again
+    bool hovered = false; // the pointer over the OK button
+    int shows = 1; // a kept picker shown again gets the same names again
 };
 
 // A palette whose Inactive group differs from its Active one in every
@@ -52,9 +52,10 @@ struct PickerState
 QPalette paletteFor(const QPalette &base, bool other)
 {
     QPalette palette = base;
-    const std::pair<QPalette::ColorRole, QColor> inactive[] = {
-        {QPalette::Base, QColor(250, 246, 220)}, {QPalette::Text, QColor(90, 40, 40)},
-        {QPalette::Highlight, QColor(150, 150, 150)}, {QPalette::HighlightedText, QColor(20, 20, 20)}};
+    const std::pair<QPalette::ColorRole, QColor> inactive[] = {{QPalette::Base, QColor(250, 246, 220)},
+                                                               {QPalette::Text, QColor(90, 40, 40)},
+                                                               {QPalette::Highlight, QColor(150, 150, 150)},
+                                                               {QPalette::HighlightedText, QColor(20, 20, 20)}};
     for (const auto &[role, colour] : inactive)
         palette.setColor(QPalette::Inactive, role, colour);
     if (other) {
@@ -225,8 +226,7 @@ void KeptPickerTest::paintsAsANewPicker_data()
     QTest::newRow("made inactive and active again")
         << QList<PickerState>{with([](PickerState &s) { s.current = s.ticked = true; }), inactive,
                               with([](PickerState &s) { s.current = s.ticked = true; })};
-    QTest::newRow("the list disabled and enabled")
-        << QList<PickerState>{ticked, disabled, ticked};
+    QTest::newRow("the list disabled and enabled") << QList<PickerState>{ticked, disabled, ticked};
     QTest::newRow("a palette") << QList<PickerState>{ticked, with([](PickerState &s) { s.ticked = s.otherPalette = true; })};
     QTest::newRow("a font") << QList<PickerState>{ticked, with([](PickerState &s) { s.ticked = s.otherFont = true; })};
     QTest::newRow("a style") << QList<PickerState>{ticked, with([](PickerState &s) { s.ticked = s.otherStyle = true; })};
@@ -234,8 +234,11 @@ void KeptPickerTest::paintsAsANewPicker_data()
         << QList<PickerState>{ticked, with([](PickerState &s) { s.ticked = s.otherScreen = true; }), ticked};
     QTest::newRow("hover") << QList<PickerState>{with([](PickerState &s) { s.hovered = true; }), shown};
     QTest::newRow("a refill of the same names")
-        << QList<PickerState>{with([](PickerState &s) { s.ticked = s.scrolled = true; }), with([](PickerState &s) { s.shows = 2; }),
-                              with([](PickerState &s) { s.shows = 3; s.ticked = s.scrolled = true; })};
+        << QList<PickerState>{with([](PickerState &s) { s.ticked = s.scrolled = true; }),
+                              with([](PickerState &s) { s.shows = 2; }), with([](PickerState &s) {
+                                  s.shows = 3;
+                                  s.ticked = s.scrolled = true;
+                              })};
 }
 
 void KeptPickerTest::paintsAsANewPicker()
@@ -268,7 +271,8 @@ void KeptPickerTest::paintsAsANewPicker()
         if (keptImage != newImage) {
             keptImage.save(QStringLiteral("kept-%1.png").arg(step));
             newImage.save(QStringLiteral("new-%1.png").arg(step));
-            QFAIL(qPrintable(QStringLiteral("step %1: the kept picker paints other pixels than a new one (kept-%1.png, new-%1.png)").arg(step)));
+            QFAIL(qPrintable(
+                QStringLiteral("step %1: the kept picker paints other pixels than a new one (kept-%1.png, new-%1.png)").arg(step)));
         }
     }
     kept.close();

@@ -69,7 +69,8 @@ void LoadItemsTest::readsExamNameInAnyCaseAndKeepsRowOrder()
     // A server that folds unquoted names answers in lower case.
     QCborMap packet;
     packet[QStringLiteral("fields")] = QCborArray{QStringLiteral("orderno"), QStringLiteral("examname")};
-    packet[QStringLiteral("rows")] = QCborArray{QCborArray{3, QStringLiteral("胸部CT平扫  ")}, QCborArray{1, QStringLiteral("头颅MR")}};
+    packet[QStringLiteral("rows")] = QCborArray{QCborArray{3, QStringLiteral("胸部CT平扫  ")},
+                                                QCborArray{1, QStringLiteral("头颅MR")}};
     recorder()->setPacket(QCborValue(packet).toCbor());
 
     TargetEdit target(0);
@@ -132,7 +133,8 @@ void LoadItemsTest::failuresReachTheGuard()
     QVERIFY(!ShowVarnImeWindow(&target, QStringLiteral("1")));
     const QStringList prompts = recorder()->log(QStringLiteral("Varn.Common.Prompt"));
     QCOMPARE(prompts.size(), 1);
-    QVERIFY2(prompts.first().startsWith(QStringLiteral("Varn.Common.Prompt(") + failureText(QString())), qPrintable(prompts.first()));
+    QVERIFY2(prompts.first().startsWith(QStringLiteral("Varn.Common.Prompt(") + failureText(QString())),
+             qPrintable(prompts.first()));
     QVERIFY2(prompts.first().contains(message), qPrintable(prompts.first()));
     QCOMPARE(target.text(), QStringLiteral("原文"));
     QVERIFY(!window());

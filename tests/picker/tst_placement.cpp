@@ -39,7 +39,8 @@ void PlacementTest::restoredOnShow_data()
 
     const QVariant none;
     QTest::newRow("nothing stored") << QVariantList{none, none, none, none} << QRect(200, 150, 630, 433);
-    QTest::newRow("all stored") << QVariantList{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("700"), QStringLiteral("500")}
+    QTest::newRow("all stored") << QVariantList{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("700"),
+                                                QStringLiteral("500")}
                                 << QRect(10, 20, 700, 500);
     QTest::newRow("integers") << QVariantList{40, 50, 640, 480} << QRect(40, 50, 640, 480);
     QTest::newRow("width not a number") << QVariantList{none, none, QStringLiteral("宽"), none} << QRect(200, 150, 630, 433);
@@ -149,15 +150,13 @@ void PlacementTest::aPlaceReachingPastTheWorkAreaMovesIn_data()
         QCOMPARE(screens.size(), 4);
         QCOMPARE(screens.first()->availableGeometry(), QRect(0, 0, 1024, 768));
         QTest::newRow("on the screen to the right") << QRect(1300, 300, 630, 433) << QRect(1300, 300, 630, 433);
-        QTest::newRow("across two screens: onto the one showing most") << QRect(800, 100, 630, 433)
-                                                                      << QRect(1024, 100, 630, 433);
+        QTest::newRow("across two screens: onto the one showing most") << QRect(800, 100, 630, 433) << QRect(1024, 100, 630, 433);
         QTest::newRow("below the screen to the right") << QRect(1300, 5000, 630, 433) << QRect(1300, 591, 630, 433);
         QTest::newRow("right of the screen to the right") << QRect(9000, 100, 630, 433) << QRect(1674, 100, 630, 433);
-        QTest::newRow("on the screen to the left: negative, as stored") << QRect(-1000, 100, 630, 433)
-                                                                       << QRect(-1000, 100, 630, 433);
+        QTest::newRow("on the screen to the left: negative, as stored")
+            << QRect(-1000, 100, 630, 433) << QRect(-1000, 100, 630, 433);
         QTest::newRow("on the screen above: negative, as stored") << QRect(100, -900, 630, 433) << QRect(100, -900, 630, 433);
-        QTest::newRow("past the left edge of the screen to the left") << QRect(-3000, 100, 630, 433)
-                                                                     << QRect(-1280, 100, 630, 433);
+        QTest::newRow("past the left edge of the screen to the left") << QRect(-3000, 100, 630, 433) << QRect(-1280, 100, 630, 433);
         QTest::newRow("past the top edge of the screen above") << QRect(100, -1100, 630, 433) << QRect(100, -1024, 630, 433);
     }
 }

@@ -60,9 +60,9 @@ QRect serverGeometry(const QWidget *window)
     const Geometry geometry(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
     if (!geometry)
         return {};
-    const Translation origin(xcb_translate_coordinates_reply(
-                                 connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr),
-                             &std::free);
+    const Translation origin(
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr),
+        &std::free);
     return origin ? QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height) : QRect();
 }
 
@@ -128,7 +128,7 @@ void PlacementX11Test::insideTheWorkArea_data()
 {
     QTest::addColumn<QVariantList>("stored");
     QTest::addColumn<QRect>("expected"); // a height of theMinimum for the window's minimum height
-    QTest::addColumn<bool>("exact");     // or moved in as far as it takes, and not a pixel further
+    QTest::addColumn<bool>("exact"); // or moved in as far as it takes, and not a pixel further
 
     const QRect a = workArea();
     const bool unscaled = scaleFactor() == 1;
@@ -168,8 +168,8 @@ void PlacementX11Test::insideTheWorkArea_data()
     else
         beyond.moveLeft(a.right() + 1);
     QTest::newRow("stored beyond the panel's edge") << stored(beyond) << movedIn(beyond) << unscaled;
-    QTest::newRow("stored where no screen shows it") << stored({5000, 5000, 630, 433})
-                                                     << movedIn({5000, 5000, 630, 433}) << unscaled;
+    QTest::newRow("stored where no screen shows it")
+        << stored({5000, 5000, 630, 433}) << movedIn({5000, 5000, 630, 433}) << unscaled;
 
     // Heights no window can be shown at: the minimum, which is written back.
     for (const int height : {0, 1, 20, 40}) {
@@ -220,7 +220,8 @@ void PlacementX11Test::insideTheWorkArea()
         const QMargins apart(shown.left() - expected.left(), shown.top() - expected.top(), expected.right() - shown.right(),
                              expected.bottom() - shown.bottom());
         for (const int distance : {apart.left(), apart.top(), apart.right(), apart.bottom()})
-            QVERIFY2(std::abs(distance) <= 1, qPrintable(QStringLiteral("%1 pixels from where the window was expected").arg(distance)));
+            QVERIFY2(std::abs(distance) <= 1,
+                     qPrintable(QStringLiteral("%1 pixels from where the window was expected").arg(distance)));
     }
     QCOMPARE(recorder()->log(QStringLiteral("Varn.Common.setIniInfo")), placementWrites(shown));
 }

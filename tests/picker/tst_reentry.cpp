@@ -164,7 +164,7 @@ void ReentryTest::nestedCall_data()
     QTest::addColumn<Nested>("nested");
     QTest::addColumn<bool>("nestedAnswer");
     QTest::addColumn<bool>("outerAnswer");
-    QTest::addColumn<QString>("outerText");  // the outer target's text after
+    QTest::addColumn<QString>("outerText"); // the outer target's text after
     QTest::addColumn<QString>("nestedText"); // the nested target's text after
     QTest::addColumn<int>("prompts");
     QTest::addColumn<bool>("pickerShownAfter");
@@ -192,32 +192,35 @@ void ReentryTest::nestedCall_data()
         << Where::HostTimerInPromptsEventLoop << Nested::ModalPickThatWorks << true << false << unchanged << picked << 1 << false;
 
     // The target's accessors run host code.
-    QTest::newRow("text setter during the write-back: Free")
-        << Where::TextSetterDuringWriteBack << Nested::Free << true << true << QStringLiteral("尿常规") << nestedUnchanged << 0 << false;
+    QTest::newRow("text setter during the write-back: Free") << Where::TextSetterDuringWriteBack << Nested::Free << true << true
+                                                             << QStringLiteral("尿常规") << nestedUnchanged << 0 << false;
     QTest::newRow("text setter during the write-back: a modal pick")
-        << Where::TextSetterDuringWriteBack << Nested::ModalPick << true << true << QStringLiteral("尿常规") << picked << 0 << false;
-    QTest::newRow("ShowMode getter: Free")
-        << Where::ShowModeGetter << Nested::Free << true << true << unchanged << nestedUnchanged << 0 << false;
+        << Where::TextSetterDuringWriteBack << Nested::ModalPick << true << true << QStringLiteral("尿常规") << picked << 0
+        << false;
+    QTest::newRow("ShowMode getter: Free") << Where::ShowModeGetter << Nested::Free << true << true << unchanged
+                                           << nestedUnchanged << 0 << false;
     QTest::newRow("ShowMode getter: a modal pick")
         << Where::ShowModeGetter << Nested::ModalPick << true << true << QStringLiteral("尿常规") << picked << 0 << false;
 
     // The services' members run host code.
-    QTest::newRow("IniInfo on show: Free")
-        << Where::IniInfoOnShow << Nested::Free << true << true << unchanged << nestedUnchanged << 0 << false;
+    QTest::newRow("IniInfo on show: Free") << Where::IniInfoOnShow << Nested::Free << true << true << unchanged << nestedUnchanged
+                                           << 0 << false;
     QTest::newRow("IniInfo on show: a modal pick of the same picker")
         << Where::IniInfoOnShow << Nested::ModalPick << false << true << unchanged << nestedUnchanged << 1 << false;
-    QTest::newRow("OpenSQL on show: Free")
-        << Where::OpenSqlOnShow << Nested::Free << true << true << unchanged << nestedUnchanged << 0 << false;
+    QTest::newRow("OpenSQL on show: Free") << Where::OpenSqlOnShow << Nested::Free << true << true << unchanged << nestedUnchanged
+                                           << 0 << false;
     QTest::newRow("setIniInfo on close: Free")
         << Where::SetIniInfoOnClose << Nested::Free << true << true << unchanged << nestedUnchanged << 0 << false;
-    QTest::newRow("setIniInfo on close: a modeless show")
-        << Where::SetIniInfoOnClose << Nested::Modeless << true << true << QStringLiteral("尿常规") << nestedUnchanged << 0 << false;
-    QTest::newRow("DisplayStyle on creation: Free")
-        << Where::DisplayStyleOnCreation << Nested::Free << true << true << QStringLiteral("尿常规") << nestedUnchanged << 0 << false;
+    QTest::newRow("setIniInfo on close: a modeless show") << Where::SetIniInfoOnClose << Nested::Modeless << true << true
+                                                          << QStringLiteral("尿常规") << nestedUnchanged << 0 << false;
+    QTest::newRow("DisplayStyle on creation: Free") << Where::DisplayStyleOnCreation << Nested::Free << true << true
+                                                    << QStringLiteral("尿常规") << nestedUnchanged << 0 << false;
     QTest::newRow("DisplayStyle on creation: a show that creates a picker")
-        << Where::DisplayStyleOnCreation << Nested::NothingShown << true << true << QStringLiteral("尿常规") << nestedUnchanged << 0 << false;
+        << Where::DisplayStyleOnCreation << Nested::NothingShown << true << true << QStringLiteral("尿常规") << nestedUnchanged
+        << 0 << false;
     QTest::newRow("creation of Varn.Settings: a show that creates a picker")
-        << Where::SettingsCreation << Nested::NothingShown << true << true << QStringLiteral("尿常规") << nestedUnchanged << 0 << false;
+        << Where::SettingsCreation << Nested::NothingShown << true << true << QStringLiteral("尿常规") << nestedUnchanged << 0
+        << false;
 
     // The picker's own handler runs host code while the user closes it.
     QTest::newRow("setIniInfo while a modeless picker closes: Free")
@@ -303,8 +306,7 @@ void ReentryTest::nestedCall()
         outer = ShowVarnImeWindow(&target, QStringLiteral("1"));
         QTest::mouseClick(window()->findChild<QWidget *>(QStringLiteral("suiCloseButton")), Qt::LeftButton);
     } else {
-        outer = ModalRun::run([&] { return ShowVarnImeWindow(&target, QStringLiteral("1")); },
-                              [this] { confirmOuterPick(); });
+        outer = ModalRun::run([&] { return ShowVarnImeWindow(&target, QStringLiteral("1")); }, [this] { confirmOuterPick(); });
     }
     m_retry.stop();
     // A picker destroyed from inside a handler goes once the event loop is back.

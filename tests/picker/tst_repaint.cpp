@@ -139,9 +139,9 @@ void RepaintTest::showsWhatAFreshDrawingShows()
             QWidget *cancel = button("suiButton2");
             QTest::mousePress(cancel, Qt::LeftButton, {}, cancel->rect().center());
         } else {
-            QTest::keyClick(QApplication::focusWidget(), step == QLatin1String("Tab") ? Qt::Key_Tab
+            QTest::keyClick(QApplication::focusWidget(), step == QLatin1String("Tab")   ? Qt::Key_Tab
                                                          : step == QLatin1String("End") ? Qt::Key_End
-                                                                                          : Qt::Key_Up);
+                                                                                        : Qt::Key_Up);
         }
         QCoreApplication::processEvents();
         const QImage shown = onScreen(picker);
@@ -152,7 +152,11 @@ void RepaintTest::showsWhatAFreshDrawingShows()
             fresh.save(QStringLiteral("fresh.png"));
             QFAIL(qPrintable(QStringLiteral("after %1, the window shows other device pixels than a fresh drawing in %2,%3 %4x%5 "
                                             "(shown.png, fresh.png)")
-                                 .arg(step).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+                                 .arg(step)
+                                 .arg(box.x())
+                                 .arg(box.y())
+                                 .arg(box.width())
+                                 .arg(box.height())));
         }
     }
     if (steps.endsWith(QLatin1String("press")))

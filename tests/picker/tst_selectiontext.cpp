@@ -110,7 +110,8 @@ void SelectionTextTest::query()
     QFETCH(QString, number);
     QCOMPARE(examItemsQuery(instId),
              " select distinct ExamName, r.OrderNo from Lis_InstOrder l,Ris_OrderToItem r  where l.HisOrderCode = "
-             "r.HisOrderCode and l.InstId = " + number + " Order by r.OrderNo ");
+             "r.HisOrderCode and l.InstId = "
+                 + number + " Order by r.OrderNo ");
 }
 
 QTEST_MAIN(SelectionTextTest)

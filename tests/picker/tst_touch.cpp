@@ -102,9 +102,9 @@ void TouchTest::init()
 
 void TouchTest::tapsTickOnRelease_data()
 {
-    QTest::addColumn<QString>("where");     // "text" or "box" of item 3
-    QTest::addColumn<QPoint>("slide");      // how far the finger slides before it lifts
-    QTest::addColumn<QString>("initial");   // the field's text: what is ticked before
+    QTest::addColumn<QString>("where"); // "text" or "box" of item 3
+    QTest::addColumn<QPoint>("slide"); // how far the finger slides before it lifts
+    QTest::addColumn<QString>("initial"); // the field's text: what is ticked before
     QTest::addColumn<int>("taps");
     QTest::addColumn<QStringList>("ticked");
 
@@ -114,7 +114,8 @@ void TouchTest::tapsTickOnRelease_data()
     QTest::newRow("tap on the box") << "box" << QPoint() << QString() << 1 << item3;
     QTest::newRow("a tap sliding a few pixels") << "text" << QPoint(3, 2) << QString() << 1 << item3;
     QTest::newRow("a tap on the box sliding a few pixels") << "box" << QPoint(-2, 3) << QString() << 1 << item3;
-    QTest::newRow("a tap sliding just short of the drag distance") << "text" << QPoint(dragDistance - 1, 0) << QString() << 1 << item3;
+    QTest::newRow("a tap sliding just short of the drag distance")
+        << "text" << QPoint(dragDistance - 1, 0) << QString() << 1 << item3;
     QTest::newRow("a slide as far as the drag distance") << "text" << QPoint(dragDistance, 0) << QString() << 1 << QStringList();
     QTest::newRow("a tap on a ticked item") << "text" << QPoint() << "检查项目003;检查项目005" << 1 << QStringList{"检查项目005"};
     QTest::newRow("a tap on a ticked box") << "box" << QPoint() << "检查项目003" << 1 << QStringList();
@@ -199,7 +200,8 @@ void TouchTest::aFlickGoesOnAndATouchStopsIt()
         QCOMPARE(scroller->state(), QScroller::Scrolling);
         const int whenLifted = firstColumnShown(list);
         QTRY_COMPARE(scroller->state(), QScroller::Inactive);
-        QVERIFY2(firstColumnShown(list) > whenLifted, qPrintable(QStringLiteral("%1 then %2").arg(whenLifted).arg(firstColumnShown(list))));
+        QVERIFY2(firstColumnShown(list) > whenLifted,
+                 qPrintable(QStringLiteral("%1 then %2").arg(whenLifted).arg(firstColumnShown(list))));
 
         // Back again, and a tap while it moves on.
         scroller->scrollTo(QPointF(0, 0));

@@ -16,8 +16,9 @@ using namespace Picker;
 
 namespace {
 
-const QStringList ward{QStringLiteral("血常规"), QStringLiteral("尿常规"), QStringLiteral("血脂四项"), QStringLiteral("心电图"),
-                       QStringLiteral("CRP(C反应蛋白)"), QStringLiteral("HbA1c(糖化血红蛋白)"), QStringLiteral("载脂蛋白")};
+const QStringList ward{QStringLiteral("血常规"),  QStringLiteral("尿常规"),         QStringLiteral("血脂四项"),
+                       QStringLiteral("心电图"),  QStringLiteral("CRP(C反应蛋白)"), QStringLiteral("HbA1c(糖化血红蛋白)"),
+                       QStringLiteral("载脂蛋白")};
 
 QStringList biochemistry()
 {
@@ -59,11 +60,26 @@ struct Step
     int key = 0;
 };
 
-Step typed(const QString &text) { return {Step::Type, text}; }
-Step key(int k) { return {Step::Key, {}, k}; }
-Step pauseLongerThanTheInterval() { return {Step::Pause, {}}; }
-Step committed(const QString &text) { return {Step::Commit, text}; }
-Step composing(const QString &text) { return {Step::Compose, text}; }
+Step typed(const QString &text)
+{
+    return {Step::Type, text};
+}
+Step key(int k)
+{
+    return {Step::Key, {}, k};
+}
+Step pauseLongerThanTheInterval()
+{
+    return {Step::Pause, {}};
+}
+Step committed(const QString &text)
+{
+    return {Step::Commit, text};
+}
+Step composing(const QString &text)
+{
+    return {Step::Compose, text};
+}
 
 } // namespace
 
@@ -124,8 +140,8 @@ void TypeAheadTest::findsByTyping_data()
     QTest::newRow("full pinyin from a reading's start inside")
         << microbiology() << -1 << Steps{typed("guangpu")} << "超广谱β-内酰胺酶检测";
     QTest::newRow("xuechanggui") << ward << -1 << Steps{typed("xuechanggui")} << "血常规";
-    QTest::newRow("several readings: ICU's") << SampleLists::byInstrument().value(9) << -1 << Steps{typed("sxzqzp")}
-                                            << "双下肢全长片";
+    QTest::newRow("several readings: ICU's")
+        << SampleLists::byInstrument().value(9) << -1 << Steps{typed("sxzqzp")} << "双下肢全长片";
     QTest::newRow("several readings: the pinyin before the character")
         << SampleLists::byInstrument().value(9) << -1 << Steps{typed("shuangxiazhiquan")} << "双下肢全长片";
     QTest::newRow("CT三维重建") << SampleLists::byInstrument().value(7) << -1 << Steps{typed("ctswzj")} << "CT三维重建";
@@ -138,18 +154,17 @@ void TypeAheadTest::findsByTyping_data()
         << ward << -1 << Steps{typed("x"), typed("z")} << "血脂四项";
     QTest::newRow("the same letter twice moves on") << ward << -1 << Steps{typed("xx")} << "血脂四项";
     QTest::newRow("the same letter three times") << ward << -1 << Steps{typed("xxx")} << "心电图";
-    QTest::newRow("a pause starts a new search text") << ward << -1 << Steps{typed("x"), pauseLongerThanTheInterval(), typed("z")} << "载脂蛋白";
+    QTest::newRow("a pause starts a new search text")
+        << ward << -1 << Steps{typed("x"), pauseLongerThanTheInterval(), typed("z")} << "载脂蛋白";
     QTest::newRow("Backspace looks again from the current item")
         << ward << -1 << Steps{typed("xz"), key(Qt::Key_Backspace), typed("d")} << "心电图";
-    QTest::newRow("Backspace to nothing ends the search") << ward << -1
-                                                        << Steps{typed("x"), key(Qt::Key_Backspace), typed("z")}
-                                                        << "载脂蛋白";
-    QTest::newRow("an arrow key ends the search text") << ward << -1 << Steps{typed("x"), key(Qt::Key_Down), typed("x")}
-                                                       << "血脂四项";
+    QTest::newRow("Backspace to nothing ends the search")
+        << ward << -1 << Steps{typed("x"), key(Qt::Key_Backspace), typed("z")} << "载脂蛋白";
+    QTest::newRow("an arrow key ends the search text")
+        << ward << -1 << Steps{typed("x"), key(Qt::Key_Down), typed("x")} << "血脂四项";
     QTest::newRow("input method: committed text") << ward << -1 << Steps{committed("血脂")} << "血脂四项";
     QTest::newRow("input method: composing moves nothing") << ward << 1 << Steps{composing("xue")} << "尿常规";
-    QTest::newRow("input method: committed after composing") << ward << 1 << Steps{composing("xin"), committed("心")}
-                                                             << "心电图";
+    QTest::newRow("input method: committed after composing") << ward << 1 << Steps{composing("xin"), committed("心")} << "心电图";
 }
 
 void TypeAheadTest::findsByTyping()
@@ -168,11 +183,21 @@ void TypeAheadTest::findsByTyping()
         list.setItemIndex(current);
         for (const Step &step : steps) {
             switch (step.kind) {
-            case Step::Type: typeText(list.widget(), step.text); break;
-            case Step::Key: QTest::keyClick(list.widget(), Qt::Key(step.key)); break;
-            case Step::Pause: QTest::qWait(QApplication::keyboardInputInterval() + 100); break;
-            case Step::Commit: commit(list.widget(), step.text); break;
-            case Step::Compose: commit(list.widget(), QString(), step.text); break;
+            case Step::Type:
+                typeText(list.widget(), step.text);
+                break;
+            case Step::Key:
+                QTest::keyClick(list.widget(), Qt::Key(step.key));
+                break;
+            case Step::Pause:
+                QTest::qWait(QApplication::keyboardInputInterval() + 100);
+                break;
+            case Step::Commit:
+                commit(list.widget(), step.text);
+                break;
+            case Step::Compose:
+                commit(list.widget(), QString(), step.text);
+                break;
             }
         }
         foundName = list.item(list.itemIndex());

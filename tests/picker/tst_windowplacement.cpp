@@ -93,80 +93,76 @@ void WindowPlacementTest::placed_data()
                                        << QRect(312, 185, 983, 675);
     QTest::newRow("2560, panel below") << QSize(2560, 1440) << 250 << QList<QRect>{{0, 0, 2560, 1400}} << nothing
                                        << QRect(500, 317, 1575, 1083);
-    QTest::newRow("1024, panel below: the defaults fit") << QSize(1024, 768) << 100 << QList<QRect>{{0, 0, 1024, 728}}
-                                                         << nothing << QRect(200, 150, 630, 433);
-    QTest::newRow("800, a work area lower than the window") << QSize(800, 600) << 78 << QList<QRect>{{0, 0, 800, 300}}
-                                                            << nothing << QRect(156, 0, 491, 300);
+    QTest::newRow("1024, panel below: the defaults fit")
+        << QSize(1024, 768) << 100 << QList<QRect>{{0, 0, 1024, 728}} << nothing << QRect(200, 150, 630, 433);
+    QTest::newRow("800, a work area lower than the window")
+        << QSize(800, 600) << 78 << QList<QRect>{{0, 0, 800, 300}} << nothing << QRect(156, 0, 491, 300);
 
-    QTest::newRow("1920, no panel, stored larger than the screen") << hd << 188 << QList<QRect>{{0, 0, 1920, 1080}}
-                                                                   << textsOf({376, 282, 3000, 2000}) << QRect(0, 0, 1920, 1080);
+    QTest::newRow("1920, no panel, stored larger than the screen")
+        << hd << 188 << QList<QRect>{{0, 0, 1920, 1080}} << textsOf({376, 282, 3000, 2000}) << QRect(0, 0, 1920, 1080);
 
     // Stored, under a panel below a 1920 x 1080 screen.
     const QList<QRect> panelBelow{{0, 0, 1920, 1040}};
-    QTest::newRow("stored larger than the work area") << hd << 188 << panelBelow << textsOf({376, 282, 3000, 2000})
-                                                      << QRect(0, 0, 1920, 1040);
-    QTest::newRow("stored higher than the work area") << hd << 188 << panelBelow << textsOf({1800, 50, 700, 2000})
-                                                      << QRect(1220, 0, 700, 1040);
-    QTest::newRow("stored larger than the desktop") << hd << 188 << panelBelow << textsOf({5, 5, 100000, 100000})
-                                                    << QRect(0, 0, 1920, 1040);
+    QTest::newRow("stored larger than the work area")
+        << hd << 188 << panelBelow << textsOf({376, 282, 3000, 2000}) << QRect(0, 0, 1920, 1040);
+    QTest::newRow("stored higher than the work area")
+        << hd << 188 << panelBelow << textsOf({1800, 50, 700, 2000}) << QRect(1220, 0, 700, 1040);
+    QTest::newRow("stored larger than the desktop")
+        << hd << 188 << panelBelow << textsOf({5, 5, 100000, 100000}) << QRect(0, 0, 1920, 1040);
     QTest::newRow("stored, fits") << hd << 188 << panelBelow << textsOf({100, 100, 700, 500}) << QRect(100, 100, 700, 500);
     // A stored place that reaches past an edge keeps its size and moves in
     // just as far as it takes, whatever edge it is.
-    QTest::newRow("stored, fits, reaches under the panel") << hd << 188 << panelBelow << textsOf({100, 800, 700, 500})
-                                                           << QRect(100, 540, 700, 500);
-    QTest::newRow("stored, fits, partly off the screen") << hd << 188 << panelBelow << textsOf({-40, -25, 630, 433})
-                                                         << QRect(0, 0, 630, 433);
-    QTest::newRow("stored, fits, past the right edge") << hd << 188 << panelBelow << textsOf({1500, 100, 630, 433})
-                                                       << QRect(1290, 100, 630, 433);
-    QTest::newRow("stored where no screen shows it") << hd << 188 << panelBelow << textsOf({5000, 5000, 630, 433})
-                                                     << QRect(1290, 607, 630, 433);
-    QTest::newRow("stored wholly under the panel") << hd << 188 << panelBelow << textsOf({100, 1045, 630, 433})
-                                                   << QRect(100, 607, 630, 433);
-    QTest::newRow("stored width below the minimum") << hd << 188 << panelBelow << textsOf({10, 20, 100, 400})
-                                                    << QRect(10, 20, 150, 400);
-    QTest::newRow("stored height below the minimum") << hd << 188 << panelBelow << textsOf({10, 20, 700, 0})
-                                                     << QRect(10, 20, 700, minimumSize.height());
-    QTest::newRow("a work area lower than the minimum") << hd << 188 << QList<QRect>{{0, 0, 1920, 100}}
-                                                        << textsOf({10, 20, 700, 500}) << QRect(10, 0, 700, minimumSize.height());
+    QTest::newRow("stored, fits, reaches under the panel")
+        << hd << 188 << panelBelow << textsOf({100, 800, 700, 500}) << QRect(100, 540, 700, 500);
+    QTest::newRow("stored, fits, partly off the screen")
+        << hd << 188 << panelBelow << textsOf({-40, -25, 630, 433}) << QRect(0, 0, 630, 433);
+    QTest::newRow("stored, fits, past the right edge")
+        << hd << 188 << panelBelow << textsOf({1500, 100, 630, 433}) << QRect(1290, 100, 630, 433);
+    QTest::newRow("stored where no screen shows it")
+        << hd << 188 << panelBelow << textsOf({5000, 5000, 630, 433}) << QRect(1290, 607, 630, 433);
+    QTest::newRow("stored wholly under the panel")
+        << hd << 188 << panelBelow << textsOf({100, 1045, 630, 433}) << QRect(100, 607, 630, 433);
+    QTest::newRow("stored width below the minimum")
+        << hd << 188 << panelBelow << textsOf({10, 20, 100, 400}) << QRect(10, 20, 150, 400);
+    QTest::newRow("stored height below the minimum")
+        << hd << 188 << panelBelow << textsOf({10, 20, 700, 0}) << QRect(10, 20, 700, minimumSize.height());
+    QTest::newRow("a work area lower than the minimum")
+        << hd << 188 << QList<QRect>{{0, 0, 1920, 100}} << textsOf({10, 20, 700, 500}) << QRect(10, 0, 700, minimumSize.height());
     // Some keys stored: a stored position stays while the size fits, a
     // default one moves, a default size is capped as a stored one is.
-    QTest::newRow("stored position, default size") << hd << 188 << panelBelow << StoredTexts{"-50", "-8", absent, absent}
-                                                   << QRect(0, 0, 1184, 814);
-    QTest::newRow("stored position inside, default size") << hd << 188 << panelBelow << StoredTexts{"50", "8", absent, absent}
-                                                          << QRect(50, 8, 1184, 814);
-    QTest::newRow("stored size, default position") << hd << 188 << panelBelow << StoredTexts{absent, absent, "1500", "900"}
-                                                   << QRect(376, 140, 1500, 900);
-    QTest::newRow("stored width larger, default position") << hd << 188 << panelBelow
-                                                           << StoredTexts{absent, absent, "3000", "600"}
-                                                           << QRect(0, 282, 1920, 600);
-    QTest::newRow("stored width not a number") << hd << 188 << panelBelow << StoredTexts{"10", "20", "宽", "500"}
-                                               << QRect(10, 20, 1184, 500);
+    QTest::newRow("stored position, default size")
+        << hd << 188 << panelBelow << StoredTexts{"-50", "-8", absent, absent} << QRect(0, 0, 1184, 814);
+    QTest::newRow("stored position inside, default size")
+        << hd << 188 << panelBelow << StoredTexts{"50", "8", absent, absent} << QRect(50, 8, 1184, 814);
+    QTest::newRow("stored size, default position")
+        << hd << 188 << panelBelow << StoredTexts{absent, absent, "1500", "900"} << QRect(376, 140, 1500, 900);
+    QTest::newRow("stored width larger, default position")
+        << hd << 188 << panelBelow << StoredTexts{absent, absent, "3000", "600"} << QRect(0, 282, 1920, 600);
+    QTest::newRow("stored width not a number")
+        << hd << 188 << panelBelow << StoredTexts{"10", "20", "宽", "500"} << QRect(10, 20, 1184, 500);
 
     // Two screens: a 1920 x 1080 one with a panel below, a 1280 x 1024 one to its right.
     const QList<QRect> twoScreens{{0, 0, 1920, 1040}, {1920, 0, 1280, 1024}};
-    QTest::newRow("two screens, stored on the second, fits") << hd << 188 << twoScreens << textsOf({2100, 100, 700, 500})
-                                                            << QRect(2100, 100, 700, 500);
-    QTest::newRow("two screens, stored across both, mostly the first") << hd << 188 << twoScreens
-                                                                      << textsOf({1500, 100, 700, 500})
-                                                                      << QRect(1220, 100, 700, 500);
-    QTest::newRow("two screens, stored across both, mostly the second") << hd << 188 << twoScreens
-                                                                       << textsOf({1800, 100, 700, 500})
-                                                                       << QRect(1920, 100, 700, 500);
+    QTest::newRow("two screens, stored on the second, fits")
+        << hd << 188 << twoScreens << textsOf({2100, 100, 700, 500}) << QRect(2100, 100, 700, 500);
+    QTest::newRow("two screens, stored across both, mostly the first")
+        << hd << 188 << twoScreens << textsOf({1500, 100, 700, 500}) << QRect(1220, 100, 700, 500);
+    QTest::newRow("two screens, stored across both, mostly the second")
+        << hd << 188 << twoScreens << textsOf({1800, 100, 700, 500}) << QRect(1920, 100, 700, 500);
     QTest::newRow("two screens, larger than the screen it is mostly on")
         << hd << 188 << twoScreens << textsOf({2000, 100, 3000, 2000}) << QRect(1920, 0, 1280, 1024);
-    QTest::newRow("two screens, below the second") << hd << 188 << twoScreens << textsOf({2500, 5000, 700, 500})
-                                                  << QRect(2500, 524, 700, 500);
+    QTest::newRow("two screens, below the second")
+        << hd << 188 << twoScreens << textsOf({2500, 5000, 700, 500}) << QRect(2500, 524, 700, 500);
 
     // Screens left of and above the primary have negative coordinates: a
     // place on them is applied as stored while it lies in their work area.
     const QList<QRect> leftAndAbove{{0, 0, 1920, 1040}, {-1280, 0, 1280, 1024}, {0, -1024, 1280, 1024}};
-    QTest::newRow("a screen to the left, stored on it") << hd << 188 << leftAndAbove << textsOf({-1000, 100, 700, 500})
-                                                        << QRect(-1000, 100, 700, 500);
-    QTest::newRow("a screen above, stored on it") << hd << 188 << leftAndAbove << textsOf({100, -900, 700, 500})
-                                                  << QRect(100, -900, 700, 500);
-    QTest::newRow("a screen to the left, stored past its left edge") << hd << 188 << leftAndAbove
-                                                                     << textsOf({-1300, 100, 700, 500})
-                                                                     << QRect(-1280, 100, 700, 500);
+    QTest::newRow("a screen to the left, stored on it")
+        << hd << 188 << leftAndAbove << textsOf({-1000, 100, 700, 500}) << QRect(-1000, 100, 700, 500);
+    QTest::newRow("a screen above, stored on it")
+        << hd << 188 << leftAndAbove << textsOf({100, -900, 700, 500}) << QRect(100, -900, 700, 500);
+    QTest::newRow("a screen to the left, stored past its left edge")
+        << hd << 188 << leftAndAbove << textsOf({-1300, 100, 700, 500}) << QRect(-1280, 100, 700, 500);
 }
 
 void WindowPlacementTest::placed()

@@ -111,7 +111,7 @@ void TestSearchKeys::fullPinyinMatchesFromAReadingsStart()
     const QByteArray fullPinyin = searchKeysOf(name).fullPinyin.toLatin1();
     const QByteArray wanted = key.toLatin1();
     const size_t found = varn::platform::findInFullPinyin(name, std::string_view(fullPinyin.constData(), size_t(fullPinyin.size())),
-                                                           std::string_view(wanted.constData(), size_t(wanted.size())));
+                                                          std::string_view(wanted.constData(), size_t(wanted.size())));
     QCOMPARE(found == std::string_view::npos ? -1 : int(found), at);
 }
 
@@ -119,8 +119,8 @@ void TestSearchKeys::fullPinyinMatchesFromAReadingsStart()
 // come or all go: each name's keys as searchKeysOf gives them.
 void TestSearchKeys::indexHoldsTheKeysOfEveryName()
 {
-    const QStringList ward{QStringLiteral("血常规"), QStringLiteral("载脂蛋白A1"), QString(), QStringLiteral("(-/)"),
-                           QStringLiteral("糖化血红蛋白HbA1c"), QStringLiteral("\U00020000血")};
+    const QStringList ward{QStringLiteral("血常规"), QStringLiteral("载脂蛋白A1"),        QString(),
+                           QStringLiteral("(-/)"),   QStringLiteral("糖化血红蛋白HbA1c"), QStringLiteral("\U00020000血")};
     PackedTexts names(ward);
     SearchKeyIndex index(names);
     const auto keysMatch = [&] {

@@ -83,7 +83,8 @@ void TestSyllableTable::equalsIcuForEveryIdeograph()
         const QString expected = icuSyllable(c);
         const QString actual = pinyinSyllable(c);
         if (actual != expected)
-            mismatches.append(QStringLiteral("U+%1: table \"%2\", ICU \"%3\"").arg(uint(c), 4, 16, QLatin1Char('0')).arg(actual, expected));
+            mismatches.append(
+                QStringLiteral("U+%1: table \"%2\", ICU \"%3\"").arg(uint(c), 4, 16, QLatin1Char('0')).arg(actual, expected));
         read += expected.isEmpty() ? 0 : 1;
     }
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1Char('\n'))));

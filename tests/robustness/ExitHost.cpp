@@ -40,11 +40,12 @@ bool leavePicker(const QByteArray &how, ShowVarnImeWindowFunction show)
     TargetEdit target(how == "nothing shown" ? 2 : 0, QStringLiteral("血常规"));
     if (how == "hidden after a pick") {
         target.setShowMode(1);
-        return ModalRun::run([&] { return show(&target, QStringLiteral("1")); }, [] {
-            const ListProbe list = ListProbe::of(ModalRun::pickerWindow());
-            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
-            QTest::keyClick(list.widget(), Qt::Key_Return);
-        });
+        return ModalRun::run([&] { return show(&target, QStringLiteral("1")); },
+                             [] {
+                                 const ListProbe list = ListProbe::of(ModalRun::pickerWindow());
+                                 QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
+                                 QTest::keyClick(list.widget(), Qt::Key_Return);
+                             });
     }
     if (how == "failed show") {
         recordingControl()->fail(QStringLiteral("Varn.DataCtrl"), QStringLiteral("OpenSQL"), QStringLiteral("数据库不可用"));

@@ -25,26 +25,28 @@ const QString original = QStringLiteral("原文;不变");
 const QStringList items{QStringLiteral("血常规"), QStringLiteral("尿常规")};
 
 // The services in creation order; a failed creation leaves the later ones empty.
-const QStringList services{QStringLiteral("Varn.BaseInfo"), QStringLiteral("Varn.Common"),
-                           QStringLiteral("Varn.DataCtrl"), QStringLiteral("Varn.Settings")};
+const QStringList services{QStringLiteral("Varn.BaseInfo"), QStringLiteral("Varn.Common"), QStringLiteral("Varn.DataCtrl"),
+                           QStringLiteral("Varn.Settings")};
 
-struct Member {
+struct Member
+{
     QString progId;
     QString name;
 };
 
 // Where the fault is armed.
 enum class Point {
-    NewDialog,    // before a show that creates the dialog
+    NewDialog, // before a show that creates the dialog
     HiddenDialog, // before a show of a dialog that already exists
-    BeforeClose,  // while the dialog is up, before it closes
+    BeforeClose, // while the dialog is up, before it closes
 };
 
-struct Outcome {
+struct Outcome
+{
     bool result = true;
-    bool picked = false;        // the host's text became the picked item
-    QStringList prompts;        // Prompt calls, failed ones included
-    QStringList errorHandler;   // messages of the application error handler
+    bool picked = false; // the host's text became the picked item
+    QStringList prompts; // Prompt calls, failed ones included
+    QStringList errorHandler; // messages of the application error handler
 };
 
 QList<Member> everyMember()

@@ -84,14 +84,15 @@ void HostileDataTest::namesArePickedExactly_data()
 
     QTest::newRow("100,000 characters") << QStringList{QString(100000, QLatin1Char('A')), QStringLiteral("尿常规")};
     QTest::newRow("100,000 Chinese characters") << QStringList{QString(100000, QChar(0x8840)), QStringLiteral("血")};
-    QTest::newRow("control characters")
-        << QStringList{QString::fromUtf16(u"NUL\0inside", 10), QStringLiteral("tab\there"), QStringLiteral("line\r\nbreak"),
-                       QStringLiteral("\x1b[31mescape"), QStringLiteral("bell\a"), QStringLiteral("\x7f\x01\x1f")};
+    QTest::newRow("control characters") << QStringList{
+        QString::fromUtf16(u"NUL\0inside", 10), QStringLiteral("tab\there"), QStringLiteral("line\r\nbreak"),
+        QStringLiteral("\x1b[31mescape"),       QStringLiteral("bell\a"),    QStringLiteral("\x7f\x01\x1f")};
     QTest::newRow("format and special characters")
         << QStringList{QStringLiteral("\u202Eright to left"), QStringLiteral("\uFEFFbyte order mark"),
                        QStringLiteral("non-character \uFFFF"), QStringLiteral("zero\u200Bwidth")};
     QTest::newRow("outside the basic plane") << QStringList{QStringLiteral("🧪试管"), QStringLiteral("𠀀𪚥")};
-    QTest::newRow("separators and blanks") << QStringList{QStringLiteral("X;"), QStringLiteral(";"), QStringLiteral("  "), QString()};
+    QTest::newRow("separators and blanks") << QStringList{QStringLiteral("X;"), QStringLiteral(";"), QStringLiteral("  "),
+                                                          QString()};
 }
 
 void HostileDataTest::namesArePickedExactly()
@@ -142,7 +143,8 @@ void HostileDataTest::invalidUtf8IsRefused()
     QVERIFY(!pick(&target, QStringLiteral("1"), cancel));
     const QStringList prompts = recorder()->log(QStringLiteral("Varn.Common.Prompt"));
     QCOMPARE(prompts.size(), 1);
-    const QString prefix = QStringLiteral("Varn.Common.Prompt(%1").arg(failureText(QStringLiteral("The data packet is not valid CBOR: ")));
+    const QString prefix = QStringLiteral("Varn.Common.Prompt(%1")
+                               .arg(failureText(QStringLiteral("The data packet is not valid CBOR: ")));
     QVERIFY2(prompts.first().startsWith(prefix), qPrintable(prompts.first()));
     QCOMPARE(target.text(), QStringLiteral("原文"));
 }
@@ -165,8 +167,8 @@ void HostileDataTest::initialText_data()
     QTest::newRow("10 MiB of tokens") << many << everySeventh;
     QTest::newRow("one token of 10 MiB") << QString(10 * 1024 * 1024, QLatin1Char('x')) << QStringList();
     QTest::newRow("10 MiB of separators") << QString(10 * 1024 * 1024, QLatin1Char(';')) << QStringList();
-    QTest::newRow("lone surrogates")
-        << QStringLiteral("\xD800;项目1;\xDC00项目2;项目3\xD800;%1").arg(QChar(0xDFFF)) << QStringList{QStringLiteral("项目1")};
+    QTest::newRow("lone surrogates") << QStringLiteral("\xD800;项目1;\xDC00项目2;项目3\xD800;%1").arg(QChar(0xDFFF))
+                                     << QStringList{QStringLiteral("项目1")};
 }
 
 void HostileDataTest::initialText()
@@ -250,7 +252,8 @@ void HostileDataTest::oddSettingsValues_data()
     QTest::newRow("smallest width") << width << QVariant(intMin) << QRect(200, 150, 150, 433) << QString();
     // Positions stop where no window system reaches, far from overflowing,
     // and a window that no screen shows is brought back onto the screen.
-    QTest::newRow("largest left") << left << QVariant(QString::number(intMax)) << QRect(desktop.width() - 630, 150, 630, 433) << QString();
+    QTest::newRow("largest left") << left << QVariant(QString::number(intMax)) << QRect(desktop.width() - 630, 150, 630, 433)
+                                  << QString();
     QTest::newRow("smallest left") << left << QVariant(intMin) << QRect(0, 150, 630, 433) << QString();
     QTest::newRow("smallest top") << QStringLiteral("FormTop") << QVariant(intMin) << QRect(200, 0, 630, 433) << QString();
     QTest::newRow("sign only") << width << QVariant(QStringLiteral("+")) << fallback << QString();
@@ -266,8 +269,10 @@ void HostileDataTest::oddSettingsValues_data()
     QTest::newRow("bytes not UTF-8") << width << QVariant(QByteArray("\xff\x00", 2)) << fallback << QString();
     QTest::newRow("lone surrogate") << width << QVariant(QString(QChar(0xD800))) << fallback << QString();
     QTest::newRow("date") << width << QVariant(QDateTime(QDate(2024, 1, 1), QTime(0, 0))) << fallback << QString();
-    QTest::newRow("text list of one") << width << QVariant(QStringList{QStringLiteral("700")}) << QRect(200, 150, 700, 433) << QString();
-    QTest::newRow("text list of two") << width << QVariant(QStringList{QStringLiteral("700"), QStringLiteral("8")}) << fallback << QString();
+    QTest::newRow("text list of one") << width << QVariant(QStringList{QStringLiteral("700")}) << QRect(200, 150, 700, 433)
+                                      << QString();
+    QTest::newRow("text list of two") << width << QVariant(QStringList{QStringLiteral("700"), QStringLiteral("8")}) << fallback
+                                      << QString();
     QTest::newRow("list") << width << QVariant(QVariantList{700, 800}) << QRect() << notText("QVariantList");
     QTest::newRow("map") << width << QVariant(QVariantMap{{QStringLiteral("FormWidth"), 700}}) << QRect() << notText("QVariantMap");
     QTest::newRow("point") << width << QVariant(QPoint(700, 8)) << QRect() << notText("QPoint");

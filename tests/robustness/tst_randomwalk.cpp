@@ -131,8 +131,7 @@ void RandomWalkTest::walk()
     if (budget > 0 && m_sinceStart.elapsed() > budget)
         QSKIP("the walk's time is up");
     const int steps = int(environmentNumber("VARN_WALK_STEPS", defaultSteps));
-    RandomWalk walk(seed, steps, *m_host, *m_journal, m_minimumSize,
-                    QGuiApplication::primaryScreen()->availableGeometry());
+    RandomWalk walk(seed, steps, *m_host, *m_journal, m_minimumSize, QGuiApplication::primaryScreen()->availableGeometry());
     const QString failure = walk.run();
     if (!failure.isEmpty()) {
         // In full: Qt Test cuts long messages.
@@ -147,7 +146,7 @@ int main(int argc, char **argv)
     // its rows together: a walk longer than the test command's gets its own
     // time, and a day when it names none.
     const bool longer = qEnvironmentVariableIsSet("VARN_WALK_SEEDS") || qEnvironmentVariableIsSet("VARN_WALK_STEPS")
-        || qEnvironmentVariableIsSet("VARN_WALK_SECONDS");
+                        || qEnvironmentVariableIsSet("VARN_WALK_SECONDS");
     if (longer && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
         const quint64 seconds = environmentNumber("VARN_WALK_SECONDS", 0);
         const quint64 milliseconds = seconds > 0 ? (seconds + 600) * 1000 : 24 * 3600 * 1000;

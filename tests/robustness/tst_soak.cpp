@@ -66,8 +66,8 @@ void SoakTest::thousandCyclesDoNotGrow()
             return;
     }
     const qint64 end = residentBytes();
-    qInfo("resident memory after warm-up %lld KiB, after 1000 cycles %lld KiB, growth %lld KiB", start / 1024,
-          end / 1024, (end - start) / 1024);
+    qInfo("resident memory after warm-up %lld KiB, after 1000 cycles %lld KiB, growth %lld KiB", start / 1024, end / 1024,
+          (end - start) / 1024);
     QCOMPARE(recorder()->liveServices(), 0);
     if (underAddressSanitizer())
         return;

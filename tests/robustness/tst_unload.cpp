@@ -192,7 +192,7 @@ void UnloadTest::use(Use how)
         target.setShowMode(0);
         QVERIFY(m_show(&target, QStringLiteral("1")));
         const ListProbe list = ListProbe::of(ModalRun::pickerWindow());
-        QSignalSpy spy(list.widget(), SIGNAL(mouseDown(Qt::MouseButton,Qt::KeyboardModifiers,QPoint)));
+        QSignalSpy spy(list.widget(), SIGNAL(mouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)));
         QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(1));
         QCOMPARE(spy.size(), 1);
         break;
@@ -207,7 +207,8 @@ void UnloadTest::use(Use how)
             QCOMPARE(item->text(QAccessible::Name), QStringLiteral("肝功能"));
             item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
             QVERIFY(item->state().checked);
-            QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(picker->findChild<QWidget *>(QStringLiteral("btnSure")));
+            QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(
+                picker->findChild<QWidget *>(QStringLiteral("btnSure")));
             ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }));
         QCOMPARE(target.text(), QStringLiteral("血常规;肝功能"));
@@ -370,12 +371,13 @@ void UnloadTest::unloadFromInsideACall()
         recordingControl()->fail(QStringLiteral("Varn.DataCtrl"), QStringLiteral("OpenSQL"), QString());
     } else {
         const ShowVarnImeWindowFunction show = m_show;
-        answer = ModalRun::run([&] { return show(&target, QStringLiteral("1")); }, [this] {
-            unloadWithoutFree();
-            const ListProbe list = ListProbe::of(ModalRun::pickerWindow());
-            QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
-            QTest::keyClick(list.widget(), Qt::Key_Return);
-        });
+        answer = ModalRun::run([&] { return show(&target, QStringLiteral("1")); },
+                               [this] {
+                                   unloadWithoutFree();
+                                   const ListProbe list = ListProbe::of(ModalRun::pickerWindow());
+                                   QTest::mouseClick(list.widget(), Qt::LeftButton, {}, list.onText(2));
+                                   QTest::keyClick(list.widget(), Qt::Key_Return);
+                               });
     }
     QCOMPARE(answer, !fromPrompt);
     QCOMPARE(target.text(), fromPrompt ? QStringLiteral("血常规") : QStringLiteral("血常规;肝功能"));
@@ -440,8 +442,8 @@ void UnloadTest::twoHundredLoadPickFreeUnloadCycles()
         unload();
     }
     const qint64 end = residentBytes();
-    qInfo("resident memory after warm-up %lld KiB, after 200 cycles %lld KiB, growth %lld KiB", start / 1024,
-          end / 1024, (end - start) / 1024);
+    qInfo("resident memory after warm-up %lld KiB, after 200 cycles %lld KiB, growth %lld KiB", start / 1024, end / 1024,
+          (end - start) / 1024);
     if (!underAddressSanitizer())
         QVERIFY2(end - start < 4 * 1024 * 1024, "resident memory grew by 4 MiB or more over 200 cycles");
 }

@@ -102,7 +102,9 @@ void TestDataPacketWriter::refusesWrongUse()
 
     writer.finish();
     QCOMPARE(messageOf([&] { writer.finish(); }), QStringLiteral("The data packet is already finished"));
-    QCOMPARE(messageOf([&] { writer.addRow({QStringLiteral("A"), 1}); }),
+    QCOMPARE(messageOf([&] {
+                 writer.addRow({QStringLiteral("A"), 1});
+             }),
              QStringLiteral("A row cannot be added to a data packet that is already finished"));
 }
 
@@ -115,16 +117,14 @@ void TestDataPacketWriter::writesQueryRows_data()
         << QStringLiteral("select '血常规' as ExamName, 1 as OrderNo union all select '尿常规', 2")
         << packetOf({QStringLiteral("ExamName"), QStringLiteral("OrderNo")},
                     {QCborArray{QStringLiteral("血常规"), 1}, QCborArray{QStringLiteral("尿常规"), 2}});
-    QTest::newRow("every kind of cell")
-        << QStringLiteral("select 'text' as T, -7 as I, 2.5 as F, null as N")
-        << packetOf({QStringLiteral("T"), QStringLiteral("I"), QStringLiteral("F"), QStringLiteral("N")},
-                    {QCborArray{QStringLiteral("text"), -7, 2.5, QCborValue(nullptr)}});
+    QTest::newRow("every kind of cell") << QStringLiteral("select 'text' as T, -7 as I, 2.5 as F, null as N")
+                                        << packetOf({QStringLiteral("T"), QStringLiteral("I"), QStringLiteral("F"),
+                                                     QStringLiteral("N")},
+                                                    {QCborArray{QStringLiteral("text"), -7, 2.5, QCborValue(nullptr)}});
     QTest::newRow("names as the query gives them")
         << QStringLiteral("select 1 as examname, 2 as \"Order No\"")
         << packetOf({QStringLiteral("examname"), QStringLiteral("Order No")}, {QCborArray{1, 2}});
-    QTest::newRow("no rows")
-        << QStringLiteral("select 'x' as ExamName where 0")
-        << packetOf({QStringLiteral("ExamName")}, {});
+    QTest::newRow("no rows") << QStringLiteral("select 'x' as ExamName where 0") << packetOf({QStringLiteral("ExamName")}, {});
 }
 
 void TestDataPacketWriter::writesQueryRows()
@@ -149,9 +149,9 @@ void TestDataPacketWriter::refusesQueriesWithoutRows_data()
     QTest::newRow("failed to run") << QStringLiteral("select ExamName from nowhere")
                                    << QStringLiteral("^The query has no rows to write: no such table: nowhere");
     // The second row overflows only when it is stepped to.
-    QTest::newRow("fails on a later row")
-        << QStringLiteral("select abs(x) as N from (select 1 as x union all select -9223372036854775807 - 1)")
-        << QStringLiteral("^The query failed while reading its rows: integer overflow");
+    QTest::newRow("fails on a later row") << QStringLiteral(
+        "select abs(x) as N from (select 1 as x union all select -9223372036854775807 - 1)")
+                                          << QStringLiteral("^The query failed while reading its rows: integer overflow");
 }
 
 void TestDataPacketWriter::refusesQueriesWithoutRows()

@@ -20,8 +20,7 @@ private Q_SLOTS:
 
 void TestPickerHeader::baseNameIsTheLibrarysFile()
 {
-    QCOMPARE(QFileInfo(QStringLiteral(VARN_PICKER_LIBRARY)).fileName(),
-             QStringLiteral("lib" VARN_PICKER_LIBRARY_BASENAME ".so"));
+    QCOMPARE(QFileInfo(QStringLiteral(VARN_PICKER_LIBRARY)).fileName(), QStringLiteral("lib" VARN_PICKER_LIBRARY_BASENAME ".so"));
 }
 
 void TestPickerHeader::pointerTypesResolveTheExportedFunctions()

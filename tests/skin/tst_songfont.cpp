@@ -15,8 +15,8 @@ namespace {
 // Qt keeps substitute names in lower case.
 QStringList songFaces()
 {
-    return {QStringLiteral("ar pl uming cn"), QStringLiteral("ar pl uming tw"),
-            QStringLiteral("noto serif cjk sc"), QStringLiteral("noto sans cjk sc")};
+    return {QStringLiteral("ar pl uming cn"), QStringLiteral("ar pl uming tw"), QStringLiteral("noto serif cjk sc"),
+            QStringLiteral("noto sans cjk sc")};
 }
 
 } // namespace
@@ -61,9 +61,8 @@ void TestSongFont::installingTwiceChangesNothing()
 void TestSongFont::songTextRendersWithASongFace()
 {
     const QStringList installed = QFontDatabase::families();
-    const bool anyInstalled = std::any_of(installed.cbegin(), installed.cend(), [](const QString &family) {
-        return songFaces().contains(family.toLower());
-    });
+    const bool anyInstalled = std::any_of(installed.cbegin(), installed.cend(),
+                                          [](const QString &family) { return songFaces().contains(family.toLower()); });
     if (!anyInstalled)
         QSKIP("No Song face is installed (fonts-arphic-uming)");
 
@@ -79,9 +78,8 @@ void TestSongFont::songTextRendersWithASongFace()
 void TestSongFont::songFontNamesOnlyInstalledFaces()
 {
     const QStringList installed = QFontDatabase::families();
-    const bool anyInstalled = std::any_of(installed.cbegin(), installed.cend(), [](const QString &family) {
-        return songFaces().contains(family.toLower());
-    });
+    const bool anyInstalled = std::any_of(installed.cbegin(), installed.cend(),
+                                          [](const QString &family) { return songFaces().contains(family.toLower()); });
     if (!anyInstalled)
         QSKIP("No Song face is installed (fonts-arphic-uming)");
 

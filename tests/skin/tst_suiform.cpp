@@ -15,7 +15,6 @@
 
 using namespace varn::platform;
 
-
 namespace {
 
 // A top-level window that counts how often it was asked to close.
@@ -301,8 +300,8 @@ void TestSuiForm::childrenTakeEveryColourFromTheSkin_data()
     QTest::addColumn<TsuiUIStyle>("style");
     QTest::addColumn<bool>("darkHost"); // the host's palette dark when the frame is made, else dark later
 
-    for (const TsuiUIStyle style : {TsuiUIStyle::WinXP, TsuiUIStyle::MacOS, TsuiUIStyle::DeepBlue, TsuiUIStyle::Protein,
-                                    TsuiUIStyle::BlueGlass}) {
+    for (const TsuiUIStyle style :
+         {TsuiUIStyle::WinXP, TsuiUIStyle::MacOS, TsuiUIStyle::DeepBlue, TsuiUIStyle::Protein, TsuiUIStyle::BlueGlass}) {
         const QByteArray name = QMetaEnum::fromType<TsuiUIStyle>().valueToKey(int(style));
         QTest::newRow(name) << style << false;
         QTest::newRow(name + ", dark host") << style << true;
@@ -335,9 +334,12 @@ void TestSuiForm::childrenTakeEveryColourFromTheSkin()
     QApplication::setPalette(darkHost ? standard : dark);
 
     const TsuiLook look = lookOf(style);
-    const std::pair<QPalette::ColorRole, QColor> skin[] = {
-        {QPalette::Window, QColor(239, 235, 222)}, {QPalette::WindowText, Qt::black}, {QPalette::Base, look.base},
-        {QPalette::Text, look.text}, {QPalette::Highlight, look.highlight}, {QPalette::HighlightedText, look.highlightedText}};
+    const std::pair<QPalette::ColorRole, QColor> skin[] = {{QPalette::Window, QColor(239, 235, 222)},
+                                                           {QPalette::WindowText, Qt::black},
+                                                           {QPalette::Base, look.base},
+                                                           {QPalette::Text, look.text},
+                                                           {QPalette::Highlight, look.highlight},
+                                                           {QPalette::HighlightedText, look.highlightedText}};
     for (const auto &[role, colour] : skin) {
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
             QCOMPARE(list->palette().color(group, role), colour);

@@ -9,7 +9,6 @@
 
 using namespace varn::platform;
 
-
 class TestSuiUIStyle : public QObject
 {
     Q_OBJECT

@@ -10,7 +10,6 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 
-
 namespace varn::hostfamily {
 
 // Every message Prompt shows, also where no box can be shown: through Qt's
@@ -50,8 +49,7 @@ void CommonService::Prompt(const QString &message)
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("提示"), message, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("提示"), message, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("varnPromptBox"));
     box.exec();
 }

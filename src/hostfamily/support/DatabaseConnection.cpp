@@ -43,11 +43,8 @@ struct DefaultOption
     const char *environment; // the variable of libpq's that gives it, if any
 };
 const DefaultOption defaultOptions[] = {
-    {"connect_timeout", 5, "PGCONNECT_TIMEOUT"},
-    {"tcp_user_timeout", 3000, nullptr},
-    {"keepalives_idle", 3, nullptr},
-    {"keepalives_interval", 1, nullptr},
-    {"keepalives_count", 3, nullptr},
+    {"connect_timeout", 5, "PGCONNECT_TIMEOUT"}, {"tcp_user_timeout", 3000, nullptr}, {"keepalives_idle", 3, nullptr},
+    {"keepalives_interval", 1, nullptr},         {"keepalives_count", 3, nullptr},
 };
 
 // QPSQL hands libpq the host, database and user, and then these options:
@@ -174,7 +171,7 @@ DatabaseConnection::~DatabaseConnection()
 QSqlDatabase DatabaseConnection::database()
 {
     QSqlDatabase db = QSqlDatabase::contains(d->name) ? QSqlDatabase::database(d->name, false)
-                                                       : QSqlDatabase::addDatabase(d->settings.databaseDriver(), d->name);
+                                                      : QSqlDatabase::addDatabase(d->settings.databaseDriver(), d->name);
     if (db.isOpen())
         return db;
     db.setDatabaseName(d->settings.databaseName());
@@ -197,7 +194,8 @@ QSqlDatabase DatabaseConnection::database()
     d->refused = namesRefusalOrReset(error.databaseText());
     const QString bounded = boundedCauses(error.databaseText());
     if (bounded != error.databaseText())
-        qCWarning(dataCtrlLog, "Could not open the database %s: %s", qUtf8Printable(d->description()), qUtf8Printable(errorText(error)));
+        qCWarning(dataCtrlLog, "Could not open the database %s: %s", qUtf8Printable(d->description()),
+                  qUtf8Printable(errorText(error)));
     const QSqlError shown(error.driverText(), bounded, error.type(), error.nativeErrorCode());
     throw HostFamilyError(QStringLiteral("Could not open the database %1: %2").arg(d->description(), errorText(shown)));
 }

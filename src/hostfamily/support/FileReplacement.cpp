@@ -66,7 +66,7 @@ bool takeOverUnwritten(QLockFile &lock)
     const QFileInfo file(lock.fileName());
     const QDateTime written = QDateTime::currentDateTime().addMSecs(-std::chrono::milliseconds(unwrittenLockAge).count());
     return !lock.getLockInfo(nullptr, nullptr, nullptr) && file.exists() && file.lastModified() < written
-        && lock.removeStaleLockFile();
+           && lock.removeStaleLockFile();
 }
 
 // QLockFile tells that it could not make its file, not why. A file made and
@@ -147,8 +147,8 @@ bool FileReplacement::lock()
     const QDeadlineTimer deadline(lockTimeout);
     while (!d->lock.tryLock()) {
         if (d->lock.error() != QLockFile::LockFailedError) {
-            return d->fail(QStringLiteral("the lock file \"%1\" could not be made: %2")
-                               .arg(d->lock.fileName(), lockFileFailure(d->path)));
+            return d->fail(
+                QStringLiteral("the lock file \"%1\" could not be made: %2").arg(d->lock.fileName(), lockFileFailure(d->path)));
         }
         if (d->takeOverUnwrittenLocks())
             continue;

@@ -105,8 +105,7 @@ public:
         if (line.notUtf8)
             setting.problem = QStringLiteral("on line %1 is not UTF-8 text").arg(lineNumber);
         else if (line.value.contains(QChar(0)))
-            setting.problem = QStringLiteral("on line %1 holds a NUL character, which would cut the value short there")
-                                  .arg(lineNumber);
+            setting.problem = QStringLiteral("on line %1 holds a NUL character, which would cut the value short there").arg(lineNumber);
         else if (line.valueQuotingBroken)
             setting.problem = QStringLiteral("on line %1 starts with a double quote but is not one quoted text "
                                              "(a quote inside one is written \\\"): %2")
@@ -212,8 +211,7 @@ public:
 };
 
 HostSettings::HostSettings()
-    : HostSettings(qEnvironmentVariableIsSet("VARN_HOST_CONFIG") ? qEnvironmentVariable("VARN_HOST_CONFIG")
-                                                                  : defaultConfigPath())
+    : HostSettings(qEnvironmentVariableIsSet("VARN_HOST_CONFIG") ? qEnvironmentVariable("VARN_HOST_CONFIG") : defaultConfigPath())
 {
 }
 
@@ -268,7 +266,8 @@ QString HostSettings::databaseDriver() const
 
 QString HostSettings::databaseName() const
 {
-    return d->text(QStringLiteral("Database/Name"), varnLocation(QStandardPaths::GenericDataLocation, QStringLiteral("sample.sqlite")));
+    return d->text(QStringLiteral("Database/Name"),
+                   varnLocation(QStandardPaths::GenericDataLocation, QStringLiteral("sample.sqlite")));
 }
 
 bool HostSettings::usesSampleDatabase() const
@@ -298,7 +297,8 @@ QString HostSettings::databaseConnectOptions() const
 
 QString HostSettings::iniFilePath() const
 {
-    return d->text(QStringLiteral("Common/IniFile"), varnLocation(QStandardPaths::GenericConfigLocation, QStringLiteral("varn.ini")));
+    return d->text(QStringLiteral("Common/IniFile"),
+                   varnLocation(QStandardPaths::GenericConfigLocation, QStringLiteral("varn.ini")));
 }
 
 int HostSettings::displayStyle() const

@@ -31,11 +31,20 @@ QString encode(const QString &text)
     QString quoted = QStringLiteral("\"");
     for (QChar c : text) {
         switch (c.unicode()) {
-        case u'\\': quoted += QStringLiteral("\\\\"); break;
-        case u'"': quoted += QStringLiteral("\\\""); break;
-        case u'\n': quoted += QStringLiteral("\\n"); break;
-        case u'\r': quoted += QStringLiteral("\\r"); break;
-        default: quoted += c;
+        case u'\\':
+            quoted += QStringLiteral("\\\\");
+            break;
+        case u'"':
+            quoted += QStringLiteral("\\\"");
+            break;
+        case u'\n':
+            quoted += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            quoted += QStringLiteral("\\r");
+            break;
+        default:
+            quoted += c;
         }
     }
     return quoted + u'"';
@@ -59,9 +68,14 @@ bool takeQuoted(const QString &text, qsizetype &pos, QString &out)
         if (++i == text.size())
             return false;
         switch (text.at(i).unicode()) {
-        case u'n': out += u'\n'; break;
-        case u'r': out += u'\r'; break;
-        default: out += text.at(i);
+        case u'n':
+            out += u'\n';
+            break;
+        case u'r':
+            out += u'\r';
+            break;
+        default:
+            out += text.at(i);
         }
     }
     return false;

@@ -96,7 +96,7 @@ bool SampleDatabase::seed(const HostSettings &settings)
 void SampleDatabase::seed(QSqlDatabase &db)
 {
     const QStringList statements = scriptStatements(QStringLiteral(":/varn/sampledb/schema.sql"))
-        + scriptStatements(QStringLiteral(":/varn/sampledb/seed.sql"));
+                                   + scriptStatements(QStringLiteral(":/varn/sampledb/seed.sql"));
     if (!db.transaction())
         throw HostFamilyError(failure(db, QStringLiteral("could not start a transaction"), db.lastError()));
     QSqlQuery query(db);
@@ -104,7 +104,8 @@ void SampleDatabase::seed(QSqlDatabase &db)
         if (!query.exec(statement)) {
             const QSqlError error = query.lastError();
             db.rollback();
-            throw HostFamilyError(failure(db, QStringLiteral("the statement \"%1\" failed").arg(statement.simplified().left(80)), error));
+            throw HostFamilyError(
+                failure(db, QStringLiteral("the statement \"%1\" failed").arg(statement.simplified().left(80)), error));
         }
     }
     if (!db.commit())

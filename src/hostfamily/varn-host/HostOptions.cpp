@@ -57,9 +57,9 @@ Environment:
 // Qt's own options, as QGuiApplication and QApplication document them. A
 // QApplication takes them out of the arguments before the host reads them,
 // but --help, --version and --seed-database make none and pass over them.
-const char *const qtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "qmljsdebugger",
-                                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                          "display", "geometry", "style", "stylesheet"};
+const char *const qtOptionsWithValue[] = {"platform",        "platformpluginpath", "platformtheme", "qmljsdebugger",
+                                          "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                          "display",         "geometry",           "style",         "stylesheet"};
 const char *const qtFlags[] = {"reverse", "widgetcount"};
 
 // The options, and a parser that knows them. Single-dash words are long
@@ -69,10 +69,10 @@ struct Parser
 {
     Parser()
     {
-        parser.setApplicationDescription(QStringLiteral(
-            "The reference host of the Varn examination item picker: a small hospital\n"
-            "client window whose button opens the picker of libcom_Tolvane_Exam.so for\n"
-            "the instrument and the examination text in its fields."));
+        parser.setApplicationDescription(
+            QStringLiteral("The reference host of the Varn examination item picker: a small hospital\n"
+                           "client window whose button opens the picker of libcom_Tolvane_Exam.so for\n"
+                           "the instrument and the examination text in its fields."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version, plugin, inst, mode, examText, screenshot, seed, check});
         for (const char *name : qtOptionsWithValue)
@@ -99,7 +99,7 @@ struct Parser
     {
         const QString generated = parser.helpText();
         return QStringLiteral("Usage: %1 [options]").arg(QCoreApplication::applicationName())
-            + generated.mid(generated.indexOf(QLatin1Char('\n')));
+               + generated.mid(generated.indexOf(QLatin1Char('\n')));
     }
 
     QString helpText() const { return usageText() + QString::fromUtf8(helpEpilogue); }
@@ -138,15 +138,17 @@ struct Parser
                                     QStringLiteral("The picker library to load. Default: libcom_Tolvane_Exam.so in "
                                                    "the library folder of the host's own installation."),
                                     QStringLiteral("path")};
-    const QCommandLineOption inst{QStringLiteral("inst"), QStringLiteral("The instrument id text to start with, and the instrument that --check queries. Default: 1."),
-                                  QStringLiteral("id"), QStringLiteral("1")};
+    const QCommandLineOption inst{
+        QStringLiteral("inst"),
+        QStringLiteral("The instrument id text to start with, and the instrument that --check queries. Default: 1."),
+        QStringLiteral("id"), QStringLiteral("1")};
     const QCommandLineOption mode{QStringLiteral("mode"),
                                   QStringLiteral("The display mode to start with: 0 modeless, 1 modal pick, 2 none. "
                                                  "Default: 1."),
                                   QStringLiteral("n"), QStringLiteral("1")};
     const QCommandLineOption examText{QStringLiteral("text"),
-                                  QStringLiteral("The examination text to start with, names joined by \";\"."),
-                                  QStringLiteral("text")};
+                                      QStringLiteral("The examination text to start with, names joined by \";\"."),
+                                      QStringLiteral("text")};
     const QCommandLineOption screenshot{QStringLiteral("screenshot"),
                                         QStringLiteral("Open the picker, save the screen as a PNG file and exit."),
                                         QStringLiteral("file")};

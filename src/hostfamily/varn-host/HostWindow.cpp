@@ -83,8 +83,7 @@ void HostWindow::setExamText(const QString &text)
 void HostWindow::pick()
 {
     const bool result = d->pick(d->examTextEdit, d->instIdEdit->text());
-    d->statusLabel->setText(QStringLiteral("ShowVarnImeWindow: %1").arg(result ? QStringLiteral("true")
-                                                                              : QStringLiteral("false")));
+    d->statusLabel->setText(QStringLiteral("ShowVarnImeWindow: %1").arg(result ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 void HostWindow::closeEvent(QCloseEvent *event)

@@ -56,11 +56,11 @@ void PickerLibrary::load()
     // Checked first because, for a missing file, the loader reports only the
     // last of the name variants it tried.
     if (!QFileInfo::exists(d->library.fileName()))
-        throw HostFamilyError(QStringLiteral("Could not load the picker library \"%1\": the file does not exist")
-                                  .arg(d->library.fileName()));
+        throw HostFamilyError(
+            QStringLiteral("Could not load the picker library \"%1\": the file does not exist").arg(d->library.fileName()));
     if (!d->library.load())
-        throw HostFamilyError(QStringLiteral("Could not load the picker library \"%1\": %2")
-                                  .arg(d->library.fileName(), d->library.errorString()));
+        throw HostFamilyError(
+            QStringLiteral("Could not load the picker library \"%1\": %2").arg(d->library.fileName(), d->library.errorString()));
     d->show = d->resolve<ShowVarnImeWindowFunction>("ShowVarnImeWindow");
     d->free = d->resolve<FreeVarnImeWindowFunction>("FreeVarnImeWindow");
 }

@@ -86,8 +86,9 @@ QVariant call(const Service &service, const varn::ServiceMember &member, Argumen
                                   .arg(member.argumentCount));
     QVariant result;
     const bool called = method.returnMetaType() == QMetaType::fromType<void>()
-        ? method.invoke(service.object.get(), Qt::DirectConnection, arguments...)
-        : method.invoke(service.object.get(), Qt::DirectConnection, Q_RETURN_ARG(QVariant, result), arguments...);
+                            ? method.invoke(service.object.get(), Qt::DirectConnection, arguments...)
+                            : method.invoke(service.object.get(), Qt::DirectConnection, Q_RETURN_ARG(QVariant, result),
+                                            arguments...);
     if (!called)
         throw HostFamilyError(QStringLiteral("%1.%2 could not be called with these arguments: %3")
                                   .arg(service.progId, QLatin1String(member.name), QLatin1String(method.methodSignature())));
@@ -193,7 +194,8 @@ void checkSettingsStore(const Service &common)
     const QString step = QStringLiteral("settings store");
     checked(step, [&] {
         // What the picker reads first.
-        call(common, varn::Member::IniInfo, Q_ARG(QString, QStringLiteral("选择检查收费项目")), Q_ARG(QString, QStringLiteral("FormLeft")));
+        call(common, varn::Member::IniInfo, Q_ARG(QString, QStringLiteral("选择检查收费项目")),
+             Q_ARG(QString, QStringLiteral("FormLeft")));
         const QString section = QStringLiteral("varn-host");
         const QString key = QStringLiteral("LastCheck");
         const int today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toInt();

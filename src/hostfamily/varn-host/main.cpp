@@ -102,9 +102,8 @@ int main(int argc, char *argv[])
         return fail(e);
     }
 
-    HostWindow window([&picker](QObject *target, const QString &instIdText) {
-        return picker.showVarnImeWindow(target, instIdText);
-    });
+    HostWindow window(
+        [&picker](QObject *target, const QString &instIdText) { return picker.showVarnImeWindow(target, instIdText); });
     window.setInstIdText(options.instIdText);
     window.setShowMode(options.showMode);
     window.setExamText(options.examText);
@@ -115,8 +114,7 @@ int main(int argc, char *argv[])
 
     ScreenshotSession screenshot(&window, options.screenshotPath);
     if (!options.screenshotPath.isEmpty()) {
-        QObject::connect(&screenshot, &ScreenshotSession::finished, &app, &QCoreApplication::exit,
-                         Qt::QueuedConnection);
+        QObject::connect(&screenshot, &ScreenshotSession::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);
         QMetaObject::invokeMethod(&screenshot, &ScreenshotSession::start, Qt::QueuedConnection);
     }
 

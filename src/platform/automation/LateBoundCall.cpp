@@ -16,15 +16,13 @@ namespace {
 
 // Members of QObject itself (deleteLater, destroyed, ...) are never callable:
 // a late-bound caller must not be able to destroy or rewire the service.
-QMetaMethod findMember(const QMetaObject *metaObject, const QString &serviceName, const QString &member,
-                       qsizetype argumentCount)
+QMetaMethod findMember(const QMetaObject *metaObject, const QString &serviceName, const QString &member, qsizetype argumentCount)
 {
     const QByteArray name = member.toUtf8();
     bool nameFound = false;
     for (int i = QObject::staticMetaObject.methodCount(); i < metaObject->methodCount(); ++i) {
         const QMetaMethod method = metaObject->method(i);
-        if (method.access() != QMetaMethod::Public || method.methodType() == QMetaMethod::Signal
-            || method.name() != name)
+        if (method.access() != QMetaMethod::Public || method.methodType() == QMetaMethod::Signal || method.name() != name)
             continue;
         nameFound = true;
         if (method.parameterCount() == argumentCount)
@@ -37,8 +35,7 @@ QMetaMethod findMember(const QMetaObject *metaObject, const QString &serviceName
 
 } // namespace
 
-QVariant callLateBound(QObject *service, const QString &serviceName, const QString &member,
-                       const QVariantList &arguments)
+QVariant callLateBound(QObject *service, const QString &serviceName, const QString &member, const QVariantList &arguments)
 {
     const QMetaMethod method = findMember(service->metaObject(), serviceName, member, arguments.size());
 

@@ -17,8 +17,7 @@ namespace varn::platform {
 // (invalid for void). Throws EOleError naming the service and member when the
 // member is missing or an argument does not convert; a member's own exception
 // is rethrown as EOleError with its message unchanged.
-QVariant callLateBound(QObject *service, const QString &serviceName, const QString &member,
-                       const QVariantList &arguments);
+QVariant callLateBound(QObject *service, const QString &serviceName, const QString &member, const QVariantList &arguments);
 
 } // namespace varn::platform
 

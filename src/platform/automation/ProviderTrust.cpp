@@ -19,7 +19,9 @@ namespace {
 // The problem with the owner or mode of what lies at realPath, empty for none.
 QString whyNot(const QString &realPath, const QString &what)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (::stat(QFile::encodeName(realPath).constData(), &status) != 0)
         return QStringLiteral("%1 \"%2\" cannot be examined: %3").arg(what, realPath, QString::fromLocal8Bit(strerror(errno)));
     const QString mode = QString::number(status.st_mode & 07777, 8).rightJustified(4, u'0');

@@ -113,8 +113,7 @@ public:
     QList<SearchEntry> skippedFiles;
 };
 
-const QList<ServiceLocator::ProviderScan::Private::Provider> &
-ServiceLocator::ProviderScan::Private::providersOf(SearchEntry &entry)
+const QList<ServiceLocator::ProviderScan::Private::Provider> &ServiceLocator::ProviderScan::Private::providersOf(SearchEntry &entry)
 {
     if (const auto found = scanned.constFind(entry.directory); found != scanned.cend())
         return *found;
@@ -195,7 +194,8 @@ std::unique_ptr<QObject> ServiceLocator::createService(const QString &progId, Pr
     // and names each provider that refused it before.
     QStringList refusals;
     const auto failure = [&](const QString &why) {
-        return EOleError(QStringLiteral("%1 could not be created: %2").arg(progId, (refusals + QStringList{why}).join(QLatin1String("; "))));
+        return EOleError(
+            QStringLiteral("%1 could not be created: %2").arg(progId, (refusals + QStringList{why}).join(QLatin1String("; "))));
     };
     QString path = scan.providerOf(progId);
     if (path.isEmpty())

@@ -162,7 +162,8 @@ void CheckListAccessibility::Private::holdItems()
         return;
     for (const Item &item : std::as_const(held))
         item.iface->setValid(false);
-    QMetaObject::invokeMethod(q, [this] { dropHeld(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        q, [this] { dropHeld(); }, Qt::QueuedConnection);
 }
 
 void CheckListAccessibility::Private::reclaimHeld(int count)

@@ -97,15 +97,32 @@ std::optional<int> CheckListGeometry::navigationTarget(int current, int key) con
     const int page = m_layout.columns * m_rows;
     int target = 0;
     switch (key) {
-    case Qt::Key_Up: target = current - 1; break;
-    case Qt::Key_Down: target = current + 1; break;
-    case Qt::Key_Left: target = current - m_rows; break;
-    case Qt::Key_Right: target = current + m_rows; break;
-    case Qt::Key_PageUp: target = current - page; break;
-    case Qt::Key_PageDown: target = current + page; break;
-    case Qt::Key_Home: target = 0; break;
-    case Qt::Key_End: target = last; break;
-    default: return std::nullopt;
+    case Qt::Key_Up:
+        target = current - 1;
+        break;
+    case Qt::Key_Down:
+        target = current + 1;
+        break;
+    case Qt::Key_Left:
+        target = current - m_rows;
+        break;
+    case Qt::Key_Right:
+        target = current + m_rows;
+        break;
+    case Qt::Key_PageUp:
+        target = current - page;
+        break;
+    case Qt::Key_PageDown:
+        target = current + page;
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = last;
+        break;
+    default:
+        return std::nullopt;
     }
     if (last < 0)
         return -1;

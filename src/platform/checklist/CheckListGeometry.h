@@ -25,13 +25,13 @@ class CheckListGeometry
 public:
     struct Layout
     {
-        QSize size;              // the list's
+        QSize size; // the list's
         int borderWidth = 1;
         int itemHeight = 15;
-        int columns = 4;         // shown at once
+        int columns = 4; // shown at once
         int scrollBarHeight = 0; // the scroll bar's, when it shows
-        int checkWidth = 0;      // the check-box zone at the left of every cell
-        int textMargin = 0;      // on both sides of a cell's text
+        int checkWidth = 0; // the check-box zone at the left of every cell
+        int textMargin = 0; // on both sides of a cell's text
     };
 
     // firstColumn: the column shown leftmost, the scroll bar's value.

@@ -16,9 +16,7 @@ namespace {
 
 QColor mix(const QColor &tone, const QColor &base, qreal amount)
 {
-    const auto channel = [amount](int toneValue, int baseValue) {
-        return qRound(toneValue * amount + baseValue * (1 - amount));
-    };
+    const auto channel = [amount](int toneValue, int baseValue) { return qRound(toneValue * amount + baseValue * (1 - amount)); };
     return QColor(channel(tone.red(), base.red()), channel(tone.green(), base.green()), channel(tone.blue(), base.blue()));
 }
 
@@ -27,7 +25,8 @@ void paintCheckBox(QPainter &painter, const QPalette &palette, const QRectF &box
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outline = box.adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(checked ? palette.color(QPalette::Highlight).darker(130) : CheckListItemPainter::checkBoxBorder(palette), 1));
+    painter.setPen(
+        QPen(checked ? palette.color(QPalette::Highlight).darker(130) : CheckListItemPainter::checkBoxBorder(palette), 1));
     painter.setBrush(checked ? palette.highlight() : palette.base());
     painter.drawRect(outline);
     if (checked) {
@@ -36,8 +35,8 @@ void paintCheckBox(QPainter &painter, const QPalette &palette, const QRectF &box
         tick.moveTo(box.left() + side * 0.22, box.top() + side * 0.52);
         tick.lineTo(box.left() + side * 0.42, box.top() + side * 0.72);
         tick.lineTo(box.left() + side * 0.78, box.top() + side * 0.28);
-        painter.setPen(QPen(palette.color(QPalette::HighlightedText), std::max(1.5, side / 7), Qt::SolidLine,
-                            Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            QPen(palette.color(QPalette::HighlightedText), std::max(1.5, side / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(tick);
     }

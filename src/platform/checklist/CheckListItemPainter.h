@@ -5,8 +5,8 @@
 #define VARN_PLATFORM_CHECKLISTITEMPAINTER_H
 
 #include <QColor>
-#include <QString>
 #include <QRect>
+#include <QString>
 
 #include <utility>
 
@@ -27,9 +27,9 @@ namespace CheckListItemPainter {
 
 struct Cell
 {
-    QRect rect;         // the whole cell
-    int zoneWidth = 0;  // the check-box zone at its left
-    int boxSide = 0;    // the check box, centred in the zone
+    QRect rect; // the whole cell
+    int zoneWidth = 0; // the check-box zone at its left
+    int boxSide = 0; // the check box, centred in the zone
     int textMargin = 0; // on both sides of the text
 };
 

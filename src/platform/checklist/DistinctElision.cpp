@@ -168,8 +168,8 @@ public:
     {
         int beginningNode;
         int endNode;
-        bool matters = false;    // to the cut of some name
-        qsizetype cut = -1;      // a member that is cut
+        bool matters = false; // to the cut of some name
+        qsizetype cut = -1; // a member that is cut
         qsizetype otherCut = -1; // a cut member with a name other than cut's
     };
 
@@ -192,8 +192,9 @@ public:
 qsizetype DistinctElision::Private::Cut::suffixFor(qsizetype k, int room) const
 {
     qsizetype s = qsizetype(suffixWidths.size()) - 1;
-    while (s > 0 && (suffixWidths[s] < 0 || prefixWidths[k] + suffixWidths[s] > room || k + s >= name.size()
-                     || cutsPair(name, name.size() - s)))
+    while (s > 0
+           && (suffixWidths[s] < 0 || prefixWidths[k] + suffixWidths[s] > room || k + s >= name.size()
+               || cutsPair(name, name.size() - s)))
         --s;
     return s;
 }
@@ -229,8 +230,7 @@ bool DistinctElision::Private::drawnWholeAs(const QFontMetrics &metrics, const Q
 // Whether the text, read at one of its "…" other than the one at cut, is a
 // cut text of another name: one not drawn whole that starts and ends as the
 // text does around that "…".
-bool DistinctElision::Private::readsAsCutOfAnother(const QFontMetrics &metrics, const QString &text, qsizetype cut,
-                                                   qsizetype index)
+bool DistinctElision::Private::readsAsCutOfAnother(const QFontMetrics &metrics, const QString &text, qsizetype cut, qsizetype index)
 {
     const QStringView name = names.at(index);
     for (qsizetype at = text.indexOf(ellipsis); at >= 0; at = text.indexOf(ellipsis, at + 1)) {
@@ -344,8 +344,7 @@ QString DistinctElision::Private::cutText(const QFontMetrics &metrics, const Cut
         if (!holdsEllipsis && namesWithEllipsis->isEmpty())
             return true;
         const QString text = textOf(k, s);
-        return !drawnWholeAs(metrics, text, cut.index)
-            && (!holdsEllipsis || !readsAsCutOfAnother(metrics, text, k, cut.index));
+        return !drawnWholeAs(metrics, text, cut.index) && (!holdsEllipsis || !readsAsCutOfAnother(metrics, text, k, cut.index));
     };
     qsizetype balanced = 0;
     qsizetype shortest = 0;

@@ -54,7 +54,8 @@ void SearchIndicator::paint(QPainter &painter, const QPalette &palette, const QR
     if (!m_composing.isEmpty()) {
         const QFontMetrics metrics = painter.fontMetrics();
         const int left = textRect.left() + metrics.horizontalAdvance(m_typed);
-        const int y = std::min(textRect.bottom(), textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent() + 1);
+        const int y = std::min(textRect.bottom(),
+                               textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent() + 1);
         painter.drawLine(left, y, left + metrics.horizontalAdvance(m_composing), y);
     }
     painter.restore();

@@ -150,7 +150,7 @@ TVarnCheckListBox20::Private::Private(TVarnCheckListBox20 *owner)
 
 CheckListGeometry TVarnCheckListBox20::Private::geometry() const
 {
-    const CheckListGeometry::Layout layout{q->size(), borderWidth, itemHeight, columns, scrollBar->sizeHint().height(),
+    const CheckListGeometry::Layout layout{q->size(),       borderWidth, itemHeight, columns, scrollBar->sizeHint().height(),
                                            q->checkWidth(), kTextMargin};
     return CheckListGeometry(layout, int(names.size()), scrollBar->value());
 }
@@ -627,8 +627,7 @@ void TVarnCheckListBox20::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const CheckListGeometry g = d->geometry();
     painter.fillRect(rect(), d->borderColor);
-    painter.fillRect(rect().adjusted(d->borderWidth, d->borderWidth, -d->borderWidth, -d->borderWidth),
-                     palette().base());
+    painter.fillRect(rect().adjusted(d->borderWidth, d->borderWidth, -d->borderWidth, -d->borderWidth), palette().base());
     painter.setClipRect(g.client() & event->rect());
     d->updateCutNames(g);
 

@@ -135,8 +135,8 @@ int TypeAhead::find(QStringView wanted, int start)
     int firstInside = -1;
     for (int step = 0; step < count; ++step) {
         const int index = (start + step) % count;
-        const qsizetype at = firstMatch(m_names.at(index), m_keys.fullPinyin(index), m_keys.initials(index), wanted,
-                                        wantedKey, firstInside >= 0);
+        const qsizetype at = firstMatch(m_names.at(index), m_keys.fullPinyin(index), m_keys.initials(index), wanted, wantedKey,
+                                        firstInside >= 0);
         if (at == 0)
             return index;
         if (at > 0 && firstInside < 0)

@@ -19,7 +19,7 @@ bool inThisImage(const void *address)
     Dl_info own{};
     Dl_info other{};
     return dladdr(reinterpret_cast<const void *>(&inThisImage), &own) != 0 && dladdr(address, &other) != 0
-        && own.dli_fbase == other.dli_fbase;
+           && own.dli_fbase == other.dli_fbase;
 }
 
 void unregisterIfOurs(QMetaType type)

@@ -31,10 +31,7 @@ QString DataCell::toText(QStringView textStore) const
         QStringView textStore;
 
         QString operator()(std::monostate) const { return QString(); }
-        QString operator()(Text text) const
-        {
-            return textStore.sliced(text.offset, text.size).toString();
-        }
+        QString operator()(Text text) const { return textStore.sliced(text.offset, text.size).toString(); }
         QString operator()(Integer integer) const { return integerText(integer); }
         QString operator()(double number) const
         {
@@ -44,10 +41,7 @@ QString DataCell::toText(QStringView textStore) const
                 return QStringLiteral("-0");
             return QString::number(number, 'g', QLocale::FloatingPointShortest);
         }
-        QString operator()(bool flag) const
-        {
-            return flag ? QStringLiteral("True") : QStringLiteral("False");
-        }
+        QString operator()(bool flag) const { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
     };
     return std::visit(Visitor{textStore}, m_value);
 }

@@ -31,10 +31,22 @@ public:
     };
 
     DataCell() = default; // null
-    explicit DataCell(Text text) : m_value(text) {}
-    explicit DataCell(Integer integer) : m_value(integer) {}
-    explicit DataCell(double number) : m_value(number) {}
-    explicit DataCell(bool flag) : m_value(flag) {}
+    explicit DataCell(Text text)
+        : m_value(text)
+    {
+    }
+    explicit DataCell(Integer integer)
+        : m_value(integer)
+    {
+    }
+    explicit DataCell(double number)
+        : m_value(number)
+    {
+    }
+    explicit DataCell(bool flag)
+        : m_value(flag)
+    {
+    }
 
     // Text as it is, integers in decimal, floats in the shortest form that
     // reads back to the same double, "True" / "False", null as "".

@@ -79,8 +79,7 @@ public:
             readEntry();
         leaveContainer();
         if (m_reader.currentOffset() < m_size)
-            fail(QStringLiteral("The data packet goes on after its CBOR item ends at byte %1")
-                     .arg(m_reader.currentOffset()));
+            fail(QStringLiteral("The data packet goes on after its CBOR item ends at byte %1").arg(m_reader.currentOffset()));
         if (!m_haveFields)
             fail(QStringLiteral("The data packet has no \"fields\" array"));
         if (!m_haveRows)
@@ -140,10 +139,7 @@ private:
         return qsizetype(std::min<quint64>(declared, quint64(std::max<qint64>(bytesLeft, 0))));
     }
 
-    qsizetype declaredCount() const
-    {
-        return m_reader.isLengthKnown() ? plausibleCount(m_reader.length()) : 0;
-    }
+    qsizetype declaredCount() const { return m_reader.isLengthKnown() ? plausibleCount(m_reader.length()) : 0; }
 
     // Text strings may come in chunks (indefinite length); the reader
     // rejects invalid UTF-8.
@@ -281,10 +277,7 @@ private:
     void checkRowWidth(qsizetype row, qsizetype cells) const
     {
         if (cells != m_content.fields.size())
-            fail(QStringLiteral("Row %1 of the data packet has %2 cells for %3 fields")
-                     .arg(row)
-                     .arg(cells)
-                     .arg(m_content.fields.size()));
+            fail(QStringLiteral("Row %1 of the data packet has %2 cells for %3 fields").arg(row).arg(cells).arg(m_content.fields.size()));
     }
 
     DataCell readCell(qsizetype row, qsizetype cell)

@@ -121,17 +121,16 @@ int TClientDataSet::recNo() const
 void TClientDataSet::checkField(int field) const
 {
     if (field < 0 || field >= fieldCount())
-        throw EDataPacketError(QStringLiteral("Field index %1 is out of range: the dataset has %2 fields")
-                                   .arg(field)
-                                   .arg(fieldCount()));
+        throw EDataPacketError(
+            QStringLiteral("Field index %1 is out of range: the dataset has %2 fields").arg(field).arg(fieldCount()));
 }
 
 QString TClientDataSet::asText(int field) const
 {
     checkField(field);
     if (!d->onRow())
-        throw EDataPacketError(QStringLiteral("Field \"%1\" cannot be read: the dataset is past its last row")
-                                   .arg(d->content.fields.at(field)));
+        throw EDataPacketError(
+            QStringLiteral("Field \"%1\" cannot be read: the dataset is past its last row").arg(d->content.fields.at(field)));
     return d->content.cells[size_t(d->cursor * fieldCount() + field)].toText(d->content.textStore);
 }
 

@@ -24,9 +24,8 @@ void keepOneFocusObjectLink(QWindow *window)
                      focusObjectLinkSlot);
         return;
     }
-    QObject::disconnect(window, SIGNAL(focusObjectChanged(QObject*)), application,
-                        SLOT(_q_updateFocusObject(QObject*)));
-    QObject::connect(window, SIGNAL(focusObjectChanged(QObject*)), application, SLOT(_q_updateFocusObject(QObject*)));
+    QObject::disconnect(window, SIGNAL(focusObjectChanged(QObject *)), application, SLOT(_q_updateFocusObject(QObject *)));
+    QObject::connect(window, SIGNAL(focusObjectChanged(QObject *)), application, SLOT(_q_updateFocusObject(QObject *)));
 }
 
 } // namespace varn::platform

@@ -13,10 +13,10 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QWindow>
-#include <QScreen>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QWindow>
 
 namespace varn::platform {
 

@@ -24,7 +24,7 @@ QLatin1String pinyinSyllable(char32_t codePoint);
 struct SearchKeys
 {
     QString fullPinyin; // 载脂蛋白A1: "zaizhidanbaia1"
-    QString initials;   // 载脂蛋白A1: "zzdba1"
+    QString initials; // 载脂蛋白A1: "zzdba1"
 
     friend bool operator==(const SearchKeys &, const SearchKeys &) = default;
 };

@@ -110,8 +110,8 @@ void TsuiButton::paintEvent(QPaintEvent *)
 {
     const TsuiLook look = lookOf(d->style);
     const bool enabled = isEnabled();
-    const TsuiFace &face = !enabled    ? look.buttonDisabled
-                           : isDown()   ? look.buttonPressed
+    const TsuiFace &face = !enabled       ? look.buttonDisabled
+                           : isDown()     ? look.buttonPressed
                            : underMouse() ? look.buttonHover
                                           : look.button;
     QPainter painter(this);

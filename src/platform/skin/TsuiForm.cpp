@@ -75,9 +75,8 @@ TsuiForm::Private::Private(TsuiForm *owner)
     controlBoxButton->setAccessibleDescription(QStringLiteral("打开窗口的控制菜单"));
     controlBoxMenu->addAction(QStringLiteral("关闭(&C)"), owner, [owner] { owner->window()->close(); });
     QObject::connect(closeButton, &QAbstractButton::clicked, owner, [owner] { owner->window()->close(); });
-    QObject::connect(controlBoxButton, &QAbstractButton::clicked, owner, [this] {
-        controlBoxMenu->popup(controlBoxButton->mapToGlobal(QPoint(0, controlBoxButton->height())));
-    });
+    QObject::connect(controlBoxButton, &QAbstractButton::clicked, owner,
+                     [this] { controlBoxMenu->popup(controlBoxButton->mapToGlobal(QPoint(0, controlBoxButton->height()))); });
 }
 
 QRect TsuiForm::Private::titleBarRect() const
@@ -204,13 +203,11 @@ void TsuiForm::Private::dragTo(QPoint globalPos)
     const QSize maximum = window->maximumSize();
     QRect geometry = dragStartGeometry;
     if (dragEdges & Qt::LeftEdge)
-        geometry.setLeft(geometry.right() + 1
-                         - qBound(minimum.width(), geometry.width() - delta.x(), maximum.width()));
+        geometry.setLeft(geometry.right() + 1 - qBound(minimum.width(), geometry.width() - delta.x(), maximum.width()));
     if (dragEdges & Qt::RightEdge)
         geometry.setWidth(qBound(minimum.width(), geometry.width() + delta.x(), maximum.width()));
     if (dragEdges & Qt::TopEdge)
-        geometry.setTop(geometry.bottom() + 1
-                        - qBound(minimum.height(), geometry.height() - delta.y(), maximum.height()));
+        geometry.setTop(geometry.bottom() + 1 - qBound(minimum.height(), geometry.height() - delta.y(), maximum.height()));
     if (dragEdges & Qt::BottomEdge)
         geometry.setHeight(qBound(minimum.height(), geometry.height() + delta.y(), maximum.height()));
     window->setGeometry(geometry);
@@ -369,8 +366,7 @@ void TsuiForm::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), d->frameColor);
 
     const QRect bar = d->titleBarRect();
-    const QRect body = rect().adjusted(d->borderWidth, d->borderWidth + bar.height(),
-                                       -d->borderWidth, -d->borderWidth);
+    const QRect body = rect().adjusted(d->borderWidth, d->borderWidth + bar.height(), -d->borderWidth, -d->borderWidth);
     painter.fillRect(body, d->bodyColor);
     if (bar.isEmpty())
         return;
@@ -389,8 +385,7 @@ void TsuiForm::paintEvent(QPaintEvent *)
             captionRight = qMin(captionRight, button->x());
     }
     const int padding = bar.height() / 4;
-    const QRect captionBox(bar.left() + padding, bar.top(), captionRight - bar.left() - 2 * padding,
-                           bar.height());
+    const QRect captionBox(bar.left() + padding, bar.top(), captionRight - bar.left() - 2 * padding, bar.height());
     const QString shown = QFontMetrics(d->titleFont).elidedText(d->caption, Qt::ElideRight, captionBox.width());
     painter.setFont(d->titleFont);
     painter.setPen(look.titleBottom.darker(160));

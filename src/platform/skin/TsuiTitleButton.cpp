@@ -44,7 +44,7 @@ void TsuiTitleButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRectF face = rect();
-    const TsuiFace &colours = isDown()      ? d->look.titleButtonPressed
+    const TsuiFace &colours = isDown()       ? d->look.titleButtonPressed
                               : underMouse() ? d->look.titleButtonHover
                                              : d->look.titleButton;
     paintFace(painter, face, colours, face.width() / 6);

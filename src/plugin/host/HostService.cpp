@@ -57,8 +57,7 @@ QVariant HostService::call(const varn::ServiceMember &member, const QVariantList
     QVariantList owned;
     owned.reserve(arguments.size());
     for (const QVariant &argument : arguments)
-        owned.append(argument.metaType() == QMetaType::fromType<QString>() ? QVariant(ownedString(argument.toString()))
-                                                                           : argument);
+        owned.append(argument.metaType() == QMetaType::fromType<QString>() ? QVariant(ownedString(argument.toString())) : argument);
     return m_reference.call(QString::fromLatin1(member.name), owned);
 }
 

@@ -35,9 +35,9 @@ QJsonObject pickInside(QWidget *picker)
         return {{QStringLiteral("error"), QStringLiteral("no picker with an OK button showed up")}};
     const ListProbe list = ListProbe::of(picker);
     const QRect geometry = picker->geometry();
-    const QJsonObject seen{{QStringLiteral("items"), QJsonArray::fromStringList(list.items())},
-                           {QStringLiteral("geometry"),
-                            QJsonArray{geometry.x(), geometry.y(), geometry.width(), geometry.height()}}};
+    const QJsonObject seen{
+        {QStringLiteral("items"), QJsonArray::fromStringList(list.items())},
+        {QStringLiteral("geometry"), QJsonArray{geometry.x(), geometry.y(), geometry.width(), geometry.height()}}};
     const QStringList ticks = qEnvironmentVariable("VARN_PICK_DRIVER_TICKS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &index : ticks)
         list.setChecked(index.toInt(), true);
@@ -60,7 +60,12 @@ void PickDriver::pick()
     QJsonObject report{{QStringLiteral("error"), QStringLiteral("the host has no pickButton and examEdit")}};
     if (button && edit) {
         report = {{QStringLiteral("error"), QStringLiteral("the click returned without a modal pick")}};
-        ModalRun::run([&] { button->click(); return true; }, [&] { report = pickInside(ModalRun::pickerWindow()); });
+        ModalRun::run(
+            [&] {
+                button->click();
+                return true;
+            },
+            [&] { report = pickInside(ModalRun::pickerWindow()); });
         report.insert(QStringLiteral("text"), edit->property("text").toString());
     }
     std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());

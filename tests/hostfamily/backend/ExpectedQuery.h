@@ -11,7 +11,7 @@ inline QString expectedPickerQuery(int instId)
 {
     return QStringLiteral(" select distinct ExamName, r.OrderNo from Lis_InstOrder l,Ris_OrderToItem r  where "
                           "l.HisOrderCode = r.HisOrderCode and l.InstId = ")
-        + QString::number(instId) + QStringLiteral(" Order by r.OrderNo ");
+           + QString::number(instId) + QStringLiteral(" Order by r.OrderNo ");
 }
 
 #endif

@@ -41,8 +41,8 @@ public:
         }
         DatabaseConnection maintenance(server->maintenanceSettings());
         QSqlQuery query(maintenance.database());
-        for (const QString &statement : {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)"),
-                                         QStringLiteral("CREATE DATABASE \"%1\"")}) {
+        for (const QString &statement :
+             {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)"), QStringLiteral("CREATE DATABASE \"%1\"")}) {
             if (!query.exec(statement.arg(name)))
                 throw HostFamilyError(QStringLiteral("Could not make the test database %1: %2")
                                           .arg(name, DatabaseConnection::errorText(query.lastError())));

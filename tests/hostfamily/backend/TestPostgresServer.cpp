@@ -27,8 +27,8 @@ const char *serverName(TestPostgresServer::Server server)
 
 [[noreturn]] void unanswered(const QString &sql, const QSqlQuery &query)
 {
-    throw HostFamilyError(QStringLiteral("The test server could not answer %1: %2")
-                              .arg(sql, DatabaseConnection::errorText(query.lastError())));
+    throw HostFamilyError(
+        QStringLiteral("The test server could not answer %1: %2").arg(sql, DatabaseConnection::errorText(query.lastError())));
 }
 
 void execute(DatabaseConnection &connection, const QString &sql)
@@ -117,7 +117,8 @@ QString TestPostgresServer::log(Server server) const
     const QSettings state(settingsFile(server), QSettings::IniFormat);
     QFile file(state.value(QStringLiteral("TestServer/Log")).toString());
     if (!file.open(QIODevice::ReadOnly))
-        throw HostFamilyError(QStringLiteral("Could not read the test server's log %1: %2").arg(file.fileName(), file.errorString()));
+        throw HostFamilyError(
+            QStringLiteral("Could not read the test server's log %1: %2").arg(file.fileName(), file.errorString()));
     return QString::fromUtf8(file.readAll());
 }
 

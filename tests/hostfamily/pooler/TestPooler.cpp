@@ -60,8 +60,7 @@ public:
                   + "\n\n[pgbouncer]\nlisten_addr = 127.0.0.1\nlisten_port = " + QByteArray::number(port)
                   + "\nunix_socket_dir =\nauth_type = scram-sha-256\nauth_file = " + path(QStringLiteral("userlist.txt")).toUtf8()
                   + "\npool_mode = transaction\ndefault_pool_size = " + QByteArray::number(poolSize)
-                  + "\nmax_client_conn = 200\nlogfile = " + path(QStringLiteral("pgbouncer.log")).toUtf8()
-                  + "\n");
+                  + "\nmax_client_conn = 200\nlogfile = " + path(QStringLiteral("pgbouncer.log")).toUtf8() + "\n");
     }
 
     bool listening() const
@@ -154,13 +153,13 @@ QString TestPooler::database() const
 QByteArray TestPooler::databaseSection() const
 {
     return "[Database]\nDriver=QPSQL\nHost=127.0.0.1\nPort=" + QByteArray::number(d->port) + "\nUser=" + d->role.toUtf8()
-        + "\nName=" + d->pooled.toUtf8() + "\n";
+           + "\nName=" + d->pooled.toUtf8() + "\n";
 }
 
 QByteArray TestPooler::passwordLine() const
 {
     return "127.0.0.1:" + QByteArray::number(d->port) + ":" + d->pooled.toUtf8() + ":" + d->role.toUtf8() + ":"
-        + d->password.toUtf8() + "\n";
+           + d->password.toUtf8() + "\n";
 }
 
 QString TestPooler::log() const

@@ -18,8 +18,7 @@ class TestPooler
 public:
     // serverSocket: the folder of the server's socket; the role logs in to
     // pgbouncer and through it to the server with the password given.
-    TestPooler(const QString &serverSocket, const QString &database, const QString &role, const QString &password,
-               int poolSize);
+    TestPooler(const QString &serverSocket, const QString &database, const QString &role, const QString &password, int poolSize);
     ~TestPooler(); // stops a pooler that runs
 
     void start();

@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
             const QVariant packet = ServiceModule::call(dataCtrl.get(), "OpenSQL", {expectedPickerQuery(request.mid(5).toInt())});
             items = PacketRows::from(packet).column(QStringLiteral("ExamName")).size();
         });
-        sayLine(failure.isEmpty() ? QStringLiteral("ok %1").arg(items) : QStringLiteral("failed ") + QString(failure).replace(u'\n', u' '));
+        sayLine(failure.isEmpty() ? QStringLiteral("ok %1").arg(items)
+                                  : QStringLiteral("failed ") + QString(failure).replace(u'\n', u' '));
     }
     return 0;
 }

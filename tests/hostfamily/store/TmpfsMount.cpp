@@ -68,8 +68,7 @@ QString TmpfsMount::path() const
 
 bool TmpfsMount::remountReadOnly()
 {
-    return ::mount(nullptr, d->nativePath.constData(), nullptr, MS_REMOUNT | MS_RDONLY | mountFlags, nullptr) == 0
-        || d->fail();
+    return ::mount(nullptr, d->nativePath.constData(), nullptr, MS_REMOUNT | MS_RDONLY | mountFlags, nullptr) == 0 || d->fail();
 }
 
 } // namespace varn::hostfamily

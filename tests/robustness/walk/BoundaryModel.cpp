@@ -12,8 +12,8 @@ namespace walk {
 
 namespace {
 
-const QString services[] = {QStringLiteral("Varn.BaseInfo"), QStringLiteral("Varn.Common"),
-                            QStringLiteral("Varn.DataCtrl"), QStringLiteral("Varn.Settings")};
+const QString services[] = {QStringLiteral("Varn.BaseInfo"), QStringLiteral("Varn.Common"), QStringLiteral("Varn.DataCtrl"),
+                            QStringLiteral("Varn.Settings")};
 
 Member creationOf(int service)
 {
@@ -23,12 +23,16 @@ Member creationOf(int service)
 int serviceOf(Member member)
 {
     switch (member) {
-    case Member::DisplayStyle: return 0;
+    case Member::DisplayStyle:
+        return 0;
     case Member::IniInfo:
     case Member::SetIniInfo:
-    case Member::Prompt: return 1;
-    case Member::OpenSql: return 2;
-    default: return int(member) - int(Member::CreateBaseInfo);
+    case Member::Prompt:
+        return 1;
+    case Member::OpenSql:
+        return 2;
+    default:
+        return int(member) - int(Member::CreateBaseInfo);
     }
 }
 
@@ -47,12 +51,18 @@ QString progIdOf(Member member)
 QString nameOf(Member member)
 {
     switch (member) {
-    case Member::DisplayStyle: return QStringLiteral("DisplayStyle");
-    case Member::IniInfo: return QStringLiteral("IniInfo");
-    case Member::SetIniInfo: return QStringLiteral("setIniInfo");
-    case Member::Prompt: return QStringLiteral("Prompt");
-    case Member::OpenSql: return QStringLiteral("OpenSQL");
-    default: return QStringLiteral("create");
+    case Member::DisplayStyle:
+        return QStringLiteral("DisplayStyle");
+    case Member::IniInfo:
+        return QStringLiteral("IniInfo");
+    case Member::SetIniInfo:
+        return QStringLiteral("setIniInfo");
+    case Member::Prompt:
+        return QStringLiteral("Prompt");
+    case Member::OpenSql:
+        return QStringLiteral("OpenSQL");
+    default:
+        return QStringLiteral("create");
     }
 }
 
@@ -155,8 +165,7 @@ void BoundaryModel::call(Member member, const QStringList &arguments)
 void BoundaryModel::serviceCall(const ModelDialog &dialog, Member member, const QStringList &arguments)
 {
     if (dialog.services <= serviceOf(member))
-        throw Failure{
-            QStringLiteral("Cannot call %1.%2: %3").arg(progIdOf(member), nameOf(member), dialog.creationFailure)};
+        throw Failure{QStringLiteral("Cannot call %1.%2: %3").arg(progIdOf(member), nameOf(member), dialog.creationFailure)};
     call(member, arguments);
 }
 
@@ -242,7 +251,8 @@ void BoundaryModel::showPicker(const Dialog &dialog, Field &field)
             field.text = dialog->selectedText;
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -267,8 +277,7 @@ void BoundaryModel::formShow(ModelDialog &dialog)
 // Every close writes the placement back.
 void BoundaryModel::formClose(ModelDialog &dialog)
 {
-    const int values[]
-        = {dialog.geometry.left(), dialog.geometry.top(), dialog.geometry.width(), dialog.geometry.height()};
+    const int values[] = {dialog.geometry.left(), dialog.geometry.top(), dialog.geometry.width(), dialog.geometry.height()};
     for (int key = 0; key < 4; ++key) {
         serviceCall(dialog, Member::SetIniInfo, {placementSection(), placementKey(key), QString::number(values[key])});
         stored[key] = values[key];
@@ -351,10 +360,14 @@ void BoundaryModel::apply(const Dialog &dialog, const RecordedInput &recorded)
         confirm(d);
         break;
     case Input::Ok:
-    case Input::AltO: confirm(d); break;
+    case Input::AltO:
+        confirm(d);
+        break;
     case Input::Escape:
     case Input::Cancel:
-    case Input::AltC: d.modalResult = ModelDialog::Cancel; break;
+    case Input::AltC:
+        d.modalResult = ModelDialog::Cancel;
+        break;
     case Input::CloseButton:
         if (d.inModalRun)
             d.modalResult = ModelDialog::Cancel;
@@ -369,10 +382,13 @@ void BoundaryModel::apply(const Dialog &dialog, const RecordedInput &recorded)
         // Where the keyboard and typing go is the list's own affair; they never tick.
         d.current = recorded.currentAfter;
         break;
-    case Input::HostCall: nestedCall(input.nested); break;
+    case Input::HostCall:
+        nestedCall(input.nested);
+        break;
     case Input::RightClick:
     case Input::Hover:
-    case Input::Paint: break;
+    case Input::Paint:
+        break;
     }
     if (input.kind != Input::HostCall && !sameTicks(recorded.ticksAfter, d.ticks) && trouble.isEmpty()) {
         trouble = QStringLiteral("after %1 the list's ticks differ from the rules'").arg(input.describe());
@@ -457,14 +473,18 @@ void BoundaryModel::nestedCall(const NestedCall &call)
     }
     bool answer = true;
     switch (call.kind) {
-    case NestedCall::Free: answer = free(); break;
+    case NestedCall::Free:
+        answer = free();
+        break;
     case NestedCall::ShowModeless:
     case NestedCall::ShowNothing:
     case NestedCall::ShowModal:
         field.mode = call.kind == NestedCall::ShowModeless ? 0 : call.kind == NestedCall::ShowModal ? 1 : 2;
         answer = show(field, call.instIdText);
         break;
-    case NestedCall::Unload: unload(); break;
+    case NestedCall::Unload:
+        unload();
+        break;
     }
     nested.append({answer, field.text});
 }

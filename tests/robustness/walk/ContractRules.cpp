@@ -89,8 +89,7 @@ QRect placementFor(const std::array<QVariant, 4> &stored, QSize minimumSize, QRe
     std::optional<int> values[4];
     for (int key = 0; key < 4; ++key) {
         const QVariant &value = stored[key];
-        if (const std::optional<qint32> number
-            = value.isValid() && !value.isNull() ? decimalInt32(value.toString()) : std::nullopt)
+        if (const std::optional<qint32> number = value.isValid() && !value.isNull() ? decimalInt32(value.toString()) : std::nullopt)
             values[key] = int(std::clamp<qint64>(*number, -widgetSizeMax, widgetSizeMax));
     }
     const QSize size = QSize(values[2].value_or(designPlacement[2]), values[3].value_or(designPlacement[3]))
@@ -100,8 +99,8 @@ QRect placementFor(const std::array<QVariant, 4> &stored, QSize minimumSize, QRe
         return length >= areaLength ? areaStart : std::clamp(start, areaStart, areaStart + areaLength - length);
     };
     return QRect(within(values[0].value_or(designPlacement[0]), size.width(), workArea.left(), workArea.width()),
-                 within(values[1].value_or(designPlacement[1]), size.height(), workArea.top(), workArea.height()),
-                 size.width(), size.height());
+                 within(values[1].value_or(designPlacement[1]), size.height(), workArea.top(), workArea.height()), size.width(),
+                 size.height());
 }
 
 bool sameTicks(const QList<bool> &a, const QList<bool> &b)

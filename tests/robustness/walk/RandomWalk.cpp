@@ -16,7 +16,8 @@ namespace walk {
 
 namespace {
 
-template<typename T> QString joined(const QList<T> &values)
+template<typename T>
+QString joined(const QList<T> &values)
 {
     QStringList texts;
     for (const T &value : values)
@@ -65,8 +66,8 @@ QString RandomWalk::run()
     const QString failure = finish();
     qInfo("seed %llu: %d shows (%d failed), %d frees, %d inputs, %d nested calls, %d unloads (%d with the library "
           "in use), %d faults armed",
-          m_seed, m_tally.shows, m_tally.failedShows, m_tally.frees, m_tally.inputs, m_tally.nestedCalls,
-          m_tally.unloads, m_tally.unloadsInUse, m_tally.faults);
+          m_seed, m_tally.shows, m_tally.failedShows, m_tally.frees, m_tally.inputs, m_tally.nestedCalls, m_tally.unloads,
+          m_tally.unloadsInUse, m_tally.faults);
     return failure;
 }
 
@@ -157,9 +158,8 @@ QString RandomWalk::show(quint8 mode)
 {
     const QString fieldText = m_draws.fieldText(m_field.text, m_model.database);
     const QString instIdText = m_draws.instIdText();
-    m_journal.add(
-        m_step,
-        QStringLiteral("ShowVarnImeWindow(field \"%1\" ShowMode %2, \"%3\")").arg(fieldText).arg(mode).arg(instIdText));
+    m_journal.add(m_step,
+                  QStringLiteral("ShowVarnImeWindow(field \"%1\" ShowMode %2, \"%3\")").arg(fieldText).arg(mode).arg(instIdText));
     m_field = {fieldText, mode};
     m_host.field().setText(fieldText);
     m_host.field().setShowMode(mode);
@@ -228,10 +228,9 @@ int RandomWalk::listCount() const
 QString RandomWalk::changeDatabase()
 {
     const QStringList names = m_draws.names();
-    m_journal.add(m_step,
-                  QStringLiteral("the database now answers %1 rows: %2")
-                      .arg(names.size())
-                      .arg(names.mid(0, 6).join(QLatin1Char('|'))));
+    m_journal.add(
+        m_step,
+        QStringLiteral("the database now answers %1 rows: %2").arg(names.size()).arg(names.mid(0, 6).join(QLatin1Char('|'))));
     m_model.database = names;
     recordingControl()->setPacket(itemsPacket(names));
     return {};
@@ -241,11 +240,9 @@ QString RandomWalk::changePlacement()
 {
     const int key = m_draws.below(4);
     const QVariant value = m_draws.placementValue(key);
-    m_journal.add(
-        m_step,
-        QStringLiteral("the store's %1 now %2")
-            .arg(placementKey(key),
-                 value.isValid() ? QStringLiteral("\"%1\"").arg(value.toString()) : QStringLiteral("not stored")));
+    m_journal.add(m_step, QStringLiteral("the store's %1 now %2")
+                              .arg(placementKey(key), value.isValid() ? QStringLiteral("\"%1\"").arg(value.toString())
+                                                                      : QStringLiteral("not stored")));
     m_model.stored[key] = value;
     recordingControl()->setIniValue(placementSection(), placementKey(key), value);
     return {};
@@ -264,13 +261,11 @@ QString RandomWalk::armFault()
     const auto member = Member(m_draws.below(memberCount));
     const QString message = QStringLiteral("注入的故障%1").arg(++m_tally.faults);
     const bool oneShot = member != Member::Prompt && m_draws.chance(50);
-    m_journal.add(m_step,
-                  QStringLiteral("%1 %2.%3 fails with \"%4\"")
-                      .arg(oneShot ? QStringLiteral("the next") : QStringLiteral("from now on,"), progIdOf(member),
-                           nameOf(member), message));
+    m_journal.add(m_step, QStringLiteral("%1 %2.%3 fails with \"%4\"")
+                              .arg(oneShot ? QStringLiteral("the next") : QStringLiteral("from now on,"), progIdOf(member),
+                                   nameOf(member), message));
     if (oneShot) {
-        recordingControl()->once(progIdOf(member), nameOf(member),
-                                 [message] { throw std::runtime_error(message.toStdString()); });
+        recordingControl()->once(progIdOf(member), nameOf(member), [message] { throw std::runtime_error(message.toStdString()); });
         m_armedOneShots.append(member);
     } else {
         recordingControl()->fail(progIdOf(member), nameOf(member), message);
@@ -295,8 +290,7 @@ QString RandomWalk::armPromptReentry()
 {
     const NestedCall call = m_draws.nestedCall(m_field.text, m_model.database);
     m_journal.add(m_step, QStringLiteral("the next Prompt calls the library: ") + describe(call));
-    recordingControl()->once(QStringLiteral("Varn.Common"), QStringLiteral("Prompt"),
-                             [this, call] { m_host.performNested(call); });
+    recordingControl()->once(QStringLiteral("Varn.Common"), QStringLiteral("Prompt"), [this, call] { m_host.performNested(call); });
     m_model.armPromptReentry(call);
     return {};
 }
@@ -309,13 +303,11 @@ QString RandomWalk::compare(const QString &what, bool answer, bool expected)
     if (answer != expected)
         problems.append(QStringLiteral("%1 answered %2, the contract says %3").arg(what).arg(answer).arg(expected));
     if (m_host.field().text() != m_field.text)
-        problems.append(QStringLiteral("the field holds \"%1\", the contract says \"%2\"")
-                            .arg(m_host.field().text(), m_field.text));
+        problems.append(QStringLiteral("the field holds \"%1\", the contract says \"%2\"").arg(m_host.field().text(), m_field.text));
     const QList<std::pair<bool, QString>> nested = m_host.nestedOutcomes();
     bool nestedAgree = nested.size() == m_model.nested.size();
     for (qsizetype i = 0; nestedAgree && i < nested.size(); ++i)
-        nestedAgree = nested.at(i).first == m_model.nested.at(i).answer
-            && nested.at(i).second == m_model.nested.at(i).fieldText;
+        nestedAgree = nested.at(i).first == m_model.nested.at(i).answer && nested.at(i).second == m_model.nested.at(i).fieldText;
     if (!nestedAgree) {
         QStringList seen;
         QStringList said;
@@ -333,8 +325,7 @@ QString RandomWalk::compare(const QString &what, bool answer, bool expected)
     if (!m_model.trouble.isEmpty())
         problems.append(m_model.trouble);
     if (m_model.inputsLeft() > 0)
-        problems.append(
-            QStringLiteral("the picker took %1 input(s) more than the rules say it would").arg(m_model.inputsLeft()));
+        problems.append(QStringLiteral("the picker took %1 input(s) more than the rules say it would").arg(m_model.inputsLeft()));
 
     QWidget *dialog = WalkHost::picker();
     const ModelDialog *expectedDialog = m_model.picker();
@@ -353,8 +344,8 @@ QString RandomWalk::compare(const QString &what, bool answer, bool expected)
         for (int i = 0; i < list.count(); ++i)
             ticks.append(list.checked(i));
         if (!sameTicks(ticks, expectedDialog->ticks))
-            problems.append(QStringLiteral("the ticks are [%1], the contract says [%2]")
-                                .arg(joined(ticks), joined(expectedDialog->ticks)));
+            problems.append(
+                QStringLiteral("the ticks are [%1], the contract says [%2]").arg(joined(ticks), joined(expectedDialog->ticks)));
         if (dialog->isVisible() && dialog->geometry() != expectedDialog->geometry)
             problems.append(QStringLiteral("the picker is at %1,%2 %3x%4, the stored placement says %5,%6 %7x%8")
                                 .arg(dialog->x())
@@ -371,8 +362,8 @@ QString RandomWalk::compare(const QString &what, bool answer, bool expected)
                             .arg(recordingControl()->liveServices())
                             .arg(m_model.liveServices()));
     if (m_host.isLoaded() != m_model.hostLoaded)
-        problems.append(QStringLiteral("the host's library is %1 loaded")
-                            .arg(m_host.isLoaded() ? QString() : QStringLiteral("not")));
+        problems.append(
+            QStringLiteral("the host's library is %1 loaded").arg(m_host.isLoaded() ? QString() : QStringLiteral("not")));
     if (m_host.isMapped() != m_model.mapped())
         problems.append(m_host.isMapped() ? QStringLiteral("the library is still mapped, although nothing holds it")
                                           : QStringLiteral("the library was unmapped although it is in use"));

@@ -60,8 +60,7 @@ const QList<int> navigationKeys{Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::
                                 Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
 const QList<QString> typedTexts{QStringLiteral("x"), QStringLiteral("xcg"), QStringLiteral("CT"), QStringLiteral("gn"),
                                 QStringLiteral("a"), QStringLiteral("z9"),  QStringLiteral("ncg")};
-const QList<QString> committedTexts{QStringLiteral("血"), QStringLiteral("常规"), QStringLiteral("头颅"),
-                                    QStringLiteral("检查")};
+const QList<QString> committedTexts{QStringLiteral("血"), QStringLiteral("常规"), QStringLiteral("头颅"), QStringLiteral("检查")};
 
 } // namespace
 
@@ -70,8 +69,7 @@ WalkDraws::WalkDraws(quint64 seed)
 {
 }
 
-Input WalkDraws::input(int count, bool inModalRun, bool hostLoaded, const QString &fieldText,
-                       const QStringList &database)
+Input WalkDraws::input(int count, bool inModalRun, bool hostLoaded, const QString &fieldText, const QStringList &database)
 {
     Input input;
     input.index = below(count + 1);
@@ -109,15 +107,14 @@ Input WalkDraws::input(int count, bool inModalRun, bool hostLoaded, const QStrin
         if (hostLoaded && drawn < 80) {
             input.kind = Input::HostCall;
             input.nested = nestedCall(fieldText, database);
-            static const NestedCall::Kind running[]
-                = {NestedCall::ShowModeless, NestedCall::ShowNothing, NestedCall::Unload};
+            static const NestedCall::Kind running[] = {NestedCall::ShowModeless, NestedCall::ShowNothing, NestedCall::Unload};
             input.nested.kind = running[below(3)];
         } else {
             input.kind = Input::Space;
         }
     } else {
-        static const Input::Kind buttons[]
-            = {Input::Ok, Input::AltO, Input::Enter, Input::Escape, Input::Cancel, Input::AltC, Input::CloseButton};
+        static const Input::Kind buttons[] = {Input::Ok,     Input::AltO, Input::Enter,      Input::Escape,
+                                              Input::Cancel, Input::AltC, Input::CloseButton};
         input.kind = buttons[below(int(std::size(buttons)))];
     }
     return input;
@@ -141,9 +138,9 @@ Input WalkDraws::ending(bool hostLoaded, const QString &fieldText, const QString
 NestedCall WalkDraws::nestedCall(const QString &fieldText, const QStringList &database)
 {
     NestedCall call;
-    static const NestedCall::Kind kinds[]
-        = {NestedCall::Free,      NestedCall::Free,      NestedCall::ShowModeless, NestedCall::ShowNothing,
-           NestedCall::ShowModal, NestedCall::ShowModal, NestedCall::Unload};
+    static const NestedCall::Kind kinds[] = {NestedCall::Free,        NestedCall::Free,      NestedCall::ShowModeless,
+                                             NestedCall::ShowNothing, NestedCall::ShowModal, NestedCall::ShowModal,
+                                             NestedCall::Unload};
     call.kind = kinds[below(int(std::size(kinds)))];
     call.instIdText = instIdText();
     call.fieldText = this->fieldText(fieldText, database);
@@ -200,10 +197,18 @@ QVariant WalkDraws::placementValue(int key)
         return chance(50) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
     int number = 0;
     switch (key) {
-    case 0: number = -400 + below(1700); break;
-    case 1: number = -300 + below(1300); break;
-    case 2: number = chance(35) ? 195 + below(31) : 100 + below(1100); break;
-    case 3: number = 100 + below(800); break;
+    case 0:
+        number = -400 + below(1700);
+        break;
+    case 1:
+        number = -300 + below(1300);
+        break;
+    case 2:
+        number = chance(35) ? 195 + below(31) : 100 + below(1100);
+        break;
+    case 3:
+        number = 100 + below(800);
+        break;
     }
     return chance(70) ? QVariant(number) : QVariant(QString::number(number));
 }

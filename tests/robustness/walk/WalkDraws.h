@@ -21,7 +21,11 @@ public:
 
     int below(int bound) { return int(m_random.bounded(quint32(bound))); }
     bool chance(int percent) { return below(100) < percent; }
-    template<typename T> const T &pickFrom(const QList<T> &list) { return list.at(below(int(list.size()))); }
+    template<typename T>
+    const T &pickFrom(const QList<T> &list)
+    {
+        return list.at(below(int(list.size())));
+    }
 
     // An input that does not end a modal run by itself, on a list of count
     // items: the mouse on an item (or past the last one), the keyboard,

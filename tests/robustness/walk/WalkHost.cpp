@@ -122,17 +122,20 @@ void WalkHost::performNested(const NestedCall &call)
     const QScopedValueRollback<int> nesting(m_nesting, m_nesting + 1);
     if (isLoaded()) {
         switch (call.kind) {
-        case NestedCall::Free: answer = m_free(); break;
+        case NestedCall::Free:
+            answer = m_free();
+            break;
         case NestedCall::ShowModeless:
         case NestedCall::ShowNothing:
             field.setShowMode(call.kind == NestedCall::ShowModeless ? 0 : 2);
             answer = m_show(&field, call.instIdText);
             break;
         case NestedCall::ShowModal:
-            answer
-                = ModalRun::run([&] { return m_show(&field, call.instIdText); }, [&] { apply(endingOf(call.ending)); });
+            answer = ModalRun::run([&] { return m_show(&field, call.instIdText); }, [&] { apply(endingOf(call.ending)); });
             break;
-        case NestedCall::Unload: answer = unload(nullptr); break;
+        case NestedCall::Unload:
+            answer = unload(nullptr);
+            break;
         }
     }
     m_nested.append({answer, field.text()});
@@ -174,13 +177,27 @@ void WalkHost::apply(const Input &input)
             QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
             break;
         }
-        case Input::RightClick: QTest::mouseClick(widget, Qt::RightButton, {}, aim(false)); break;
-        case Input::Space: QTest::keyClick(widget, Qt::Key_Space); break;
-        case Input::Enter: QTest::keyClick(widget, Qt::Key_Return); break;
-        case Input::Escape: QTest::keyClick(widget, Qt::Key_Escape); break;
-        case Input::Backspace: QTest::keyClick(widget, Qt::Key_Backspace); break;
-        case Input::Navigate: QTest::keyClick(widget, Qt::Key(input.key)); break;
-        case Input::Type: QTest::keyClicks(widget, input.text); break;
+        case Input::RightClick:
+            QTest::mouseClick(widget, Qt::RightButton, {}, aim(false));
+            break;
+        case Input::Space:
+            QTest::keyClick(widget, Qt::Key_Space);
+            break;
+        case Input::Enter:
+            QTest::keyClick(widget, Qt::Key_Return);
+            break;
+        case Input::Escape:
+            QTest::keyClick(widget, Qt::Key_Escape);
+            break;
+        case Input::Backspace:
+            QTest::keyClick(widget, Qt::Key_Backspace);
+            break;
+        case Input::Navigate:
+            QTest::keyClick(widget, Qt::Key(input.key));
+            break;
+        case Input::Type:
+            QTest::keyClicks(widget, input.text);
+            break;
         case Input::Commit: {
             QInputMethodEvent commit;
             commit.setCommitString(input.text);
@@ -189,8 +206,8 @@ void WalkHost::apply(const Input &input)
         }
         case Input::Wheel: {
             const QPointF centre = widget->rect().center();
-            QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, input.delta), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, input.delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
             QApplication::sendEvent(widget, &wheel);
             break;
         }
@@ -200,24 +217,33 @@ void WalkHost::apply(const Input &input)
             QApplication::sendEvent(widget, &help);
             break;
         }
-        case Input::Paint: dialog->grab(); break;
-        case Input::Ok: QTest::mouseClick(child(dialog, "btnSure"), Qt::LeftButton); break;
-        case Input::Cancel: QTest::mouseClick(child(dialog, "suiButton2"), Qt::LeftButton); break;
+        case Input::Paint:
+            dialog->grab();
+            break;
+        case Input::Ok:
+            QTest::mouseClick(child(dialog, "btnSure"), Qt::LeftButton);
+            break;
+        case Input::Cancel:
+            QTest::mouseClick(child(dialog, "suiButton2"), Qt::LeftButton);
+            break;
         case Input::AltO:
         case Input::AltC: {
             // Accelerators work in the active window, which the offscreen
             // platform leaves to the program, as a window manager would.
             QApplication::setActiveWindow(dialog);
             const bool ok = input.kind == Input::AltO;
-            const QPointer<QAbstractButton> button
-                = qobject_cast<QAbstractButton *>(child(dialog, ok ? "btnSure" : "suiButton2"));
+            const QPointer<QAbstractButton> button = qobject_cast<QAbstractButton *>(child(dialog, ok ? "btnSure" : "suiButton2"));
             QTest::keyClick(dialog, ok ? Qt::Key_O : Qt::Key_C, Qt::AltModifier);
             // An accelerator clicks with its key: no click is left to come later.
             QVERIFY2(!button || !button->isDown(), "the accelerator left its button down, its click still to come");
             break;
         }
-        case Input::CloseButton: QTest::mouseClick(child(dialog, "suiCloseButton"), Qt::LeftButton); break;
-        case Input::HostCall: performNested(input.nested); break;
+        case Input::CloseButton:
+            QTest::mouseClick(child(dialog, "suiCloseButton"), Qt::LeftButton);
+            break;
+        case Input::HostCall:
+            performNested(input.nested);
+            break;
         }
     }
     if (QWidget *dialog = picker()) {

@@ -14,12 +14,12 @@
 struct RecordedAccessibleEvent
 {
     QAccessible::Event type = QAccessible::InvalidEvent;
-    QAccessible::Id id = 0;      // of the interface the event names
-    int child = -1;              // the child index the event carries
+    QAccessible::Id id = 0; // of the interface the event names
+    int child = -1; // the child index the event carries
     QString name;
     QString description;
-    QAccessible::State state;    // the interface's state when the event came
-    QAccessible::State changed;  // a state change event's changed states
+    QAccessible::State state; // the interface's state when the event came
+    QAccessible::State changed; // a state change event's changed states
     // A table model change event's kind and rows.
     int modelChange = -1;
     int firstRow = -1;

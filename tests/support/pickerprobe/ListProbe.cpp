@@ -33,18 +33,42 @@ R invoke(QObject *object, const char *member, A argument)
 
 } // namespace
 
-int ListProbe::count() const { return m_list->property("count").toInt(); }
-QString ListProbe::item(int index) const { return invoke<QString>(m_list, "item", index); }
-bool ListProbe::checked(int index) const { return invoke<bool>(m_list, "checked", index); }
+int ListProbe::count() const
+{
+    return m_list->property("count").toInt();
+}
+QString ListProbe::item(int index) const
+{
+    return invoke<QString>(m_list, "item", index);
+}
+bool ListProbe::checked(int index) const
+{
+    return invoke<bool>(m_list, "checked", index);
+}
 void ListProbe::setChecked(int index, bool checked) const
 {
     QMetaObject::invokeMethod(m_list, "setChecked", Qt::DirectConnection, Q_ARG(int, index), Q_ARG(bool, checked));
 }
-int ListProbe::itemIndex() const { return m_list->property("itemIndex").toInt(); }
-void ListProbe::setItemIndex(int index) const { m_list->setProperty("itemIndex", index); }
-QRect ListProbe::itemRect(int index) const { return invoke<QRect>(m_list, "itemRect", index); }
-int ListProbe::itemAtPos(QPoint pos) const { return invoke<int>(m_list, "itemAtPos", pos); }
-int ListProbe::checkWidth() const { return m_list->property("checkWidth").toInt(); }
+int ListProbe::itemIndex() const
+{
+    return m_list->property("itemIndex").toInt();
+}
+void ListProbe::setItemIndex(int index) const
+{
+    m_list->setProperty("itemIndex", index);
+}
+QRect ListProbe::itemRect(int index) const
+{
+    return invoke<QRect>(m_list, "itemRect", index);
+}
+int ListProbe::itemAtPos(QPoint pos) const
+{
+    return invoke<int>(m_list, "itemAtPos", pos);
+}
+int ListProbe::checkWidth() const
+{
+    return m_list->property("checkWidth").toInt();
+}
 
 QStringList ListProbe::items() const
 {

@@ -5,9 +5,9 @@
 
 #include <varn/servicemembers.h>
 
+#include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
-#include <QCborArray>
 
 #include <stdexcept>
 
@@ -71,10 +71,7 @@ public:
         enter(varn::Member::SetIniInfo, {section, key, QString::number(value)});
         m_provider->setIniValue(section, key, value);
     }
-    Q_INVOKABLE void Prompt(const QString &message)
-    {
-        enter(varn::Member::Prompt, {message});
-    }
+    Q_INVOKABLE void Prompt(const QString &message) { enter(varn::Member::Prompt, {message}); }
 };
 
 class DataCtrl : public RecordedService

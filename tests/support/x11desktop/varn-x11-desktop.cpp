@@ -143,9 +143,9 @@ int main(int argc, char **argv)
         const Rect bar = takeFrom(area, panel);
         const xcb_window_t window = xcb_generate_id(connection);
         const uint32_t values[] = {0x303030, 1}; // XCB_CW_BACK_PIXEL, XCB_CW_OVERRIDE_REDIRECT
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root, int16_t(bar.x), int16_t(bar.y),
-                          uint16_t(bar.width), uint16_t(bar.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root, int16_t(bar.x), int16_t(bar.y), uint16_t(bar.width),
+                          uint16_t(bar.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
         xcb_map_window(connection, window);
     }
     const uint32_t workArea[] = {uint32_t(area.x), uint32_t(area.y), uint32_t(area.width), uint32_t(area.height)};

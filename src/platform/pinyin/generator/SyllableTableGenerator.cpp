@@ -113,8 +113,7 @@ int generate(const char *outputPath)
     const std::unique_ptr<icu::Transliterator> hanToAscii(
         icu::Transliterator::createInstance("Han-Latin; Latin-ASCII", UTRANS_FORWARD, error));
     if (U_FAILURE(error)) {
-        std::fprintf(stderr, "varn_pinyin_tablegen: ICU has no Han-Latin; Latin-ASCII transliterator: %s\n",
-                     u_errorName(error));
+        std::fprintf(stderr, "varn_pinyin_tablegen: ICU has no Han-Latin; Latin-ASCII transliterator: %s\n", u_errorName(error));
         return 1;
     }
     const std::string source = tableSource(syllablesFromIcu(*hanToAscii));
