@@ -95,6 +95,13 @@ public:
 
 } // namespace
 
+RecordingProvider::RecordingProvider()
+{
+    reset();
+    for (const QString &progId : qEnvironmentVariable("VARN_RECORDING_REFUSED").split(u':', Qt::SkipEmptyParts))
+        refuse(progId, true);
+}
+
 QObject *RecordingProvider::createService(const QString &progId)
 {
     record(QStringLiteral("create ") + progId);

@@ -19,7 +19,10 @@ class RecordingProvider : public QObject, public VarnServiceFactory, public Reco
     Q_INTERFACES(VarnServiceFactory RecordingControl)
 
 public:
-    RecordingProvider() { reset(); }
+    // Refuses the identifiers, separated by ":", of VARN_RECORDING_REFUSED
+    // from the start: a test that runs the provider in another process
+    // cannot call refuse() there.
+    RecordingProvider();
     QObject *createService(const QString &progId) override;
 
     QStringList log() const override { return m_log; }
