@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace varn::hostfamily;
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void checkPassesOnAGoodSetup();
     void checkNamesTheFailingStep_data();
     void checkNamesTheFailingStep();
+    void checkFindsProvidersAsThePicker_data();
+    void checkFindsProvidersAsThePicker();
     void checkFindsTheSettingsAsQStandardPaths_data();
     void checkFindsTheSettingsAsQStandardPaths();
     void checkReadsSystemWideSettingsFromEtcXdg_data();
@@ -101,6 +104,7 @@ private:
     static QStringList offscreen(const QStringList &arguments);
     QString writeFile(const QString &name, const QByteArray &content) const;
     QString pluginAlone() const;
+    QString copyFile(const QString &from, const QString &folder, int folderMode, int fileMode) const;
     QStringList checkLines() const;
     static int itemRows(const HostSettings &settings);
 
@@ -384,6 +388,18 @@ QString TestVarnHost::pluginAlone() const
     return plugin;
 }
 
+// A copy of the file in the folder of the temporary folder, both of the
+// modes given, whatever the umask; the copy's path.
+QString TestVarnHost::copyFile(const QString &from, const QString &folder, int folderMode, int fileMode) const
+{
+    const QString to = m_dir->filePath(folder + u'/' + QFileInfo(from).fileName());
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    QFile::copy(from, to);
+    ::chmod(QFile::encodeName(to).constData(), mode_t(fileMode));
+    ::chmod(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), mode_t(folderMode));
+    return to;
+}
+
 QStringList TestVarnHost::checkLines() const
 {
     return m_stdout.split(u'\n', Qt::SkipEmptyParts);
@@ -530,6 +546,108 @@ void TestVarnHost::checkNamesTheFailingStep()
     const QString step = expected.mid(6, expected.indexOf(u':') - 6);
     QCOMPARE(m_stderr, QStringLiteral("varn-host: the check failed at \"%1\"\n").arg(step));
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("data/varn/sampel.sqlite"))));
+}
+
+// The providers found, and the services created, by the picker's rules: a
+// folder or provider file that others may write is skipped, saying why; a
+// provider that refuses a service lets the next that names it try; the
+// folder beside the picker is that of its file, links followed. The
+// picker is a copy in $DIR/copy, given as it is or by a link to it.
+void TestVarnHost::checkFindsProvidersAsThePicker_data()
+{
+    QTest::addColumn<int>("pathMode"); // of $DIR/path, VARN_SERVICE_PATH, with the recording provider; 0: none
+    QTest::addColumn<QString>("beside"); // the provider in $DIR/copy/varn/services: reference or recording
+    QTest::addColumn<int>("besideMode"); // of that folder
+    QTest::addColumn<int>("fileMode"); // of the provider there
+    QTest::addColumn<QString>("refused"); // what the recording providers refuse
+    QTest::addColumn<bool>("linked"); // the picker given by a link to the copy
+    QTest::addColumn<QStringList>("lines"); // from the first provider line on, $PATH and $BESIDE the two providers
+
+    const QString reference = QStringLiteral("reference");
+    const QString recording = QStringLiteral("recording");
+    const QString fourServed = QStringLiteral("which serves Varn.BaseInfo, Varn.Common, Varn.DataCtrl, Varn.Settings");
+    const QStringList created{
+        QStringLiteral("ok    service Varn.BaseInfo: created"),
+        QStringLiteral("ok    service Varn.Common: created"),
+        QStringLiteral("ok    service Varn.DataCtrl: created"),
+        QStringLiteral("ok    service Varn.Settings: created"),
+    };
+
+    QTest::newRow("a link to the picker") << 0 << reference << 0755 << 0755 << QString() << true
+                                          << QStringList{QStringLiteral("ok    service provider: loaded $BESIDE, ") + fourServed}
+                                                 + created;
+    QTest::newRow("a group-writable provider folder")
+        << 0 << reference << 0775 << 0755 << QString() << false
+        << QStringList{QStringLiteral("FAIL  service provider: no service provider offers Varn.BaseInfo (looked in no directory; "
+                                      "skipped \"$DIR/copy/varn/services\": the folder \"$DIR/copy/varn/services\" is writable "
+                                      "by its group (mode 0775))")};
+    QTest::newRow("a world-writable provider file")
+        << 0 << reference << 0755 << 0666 << QString() << false
+        << QStringList{QStringLiteral("FAIL  service provider: no service provider offers Varn.BaseInfo (looked in "
+                                      "$DIR/copy/varn/services; skipped \"$BESIDE\": the file \"$BESIDE\" is writable by "
+                                      "everyone (mode 0666))")};
+    QTest::newRow("a world-writable provider folder before a good one")
+        << 0777 << reference << 0755 << 0755 << QString() << false
+        << QStringList{QStringLiteral("ok    service provider: skipped \"$DIR/path\": the folder \"$DIR/path\" is writable by "
+                                      "everyone (mode 0777)"),
+                       QStringLiteral("ok    service provider: loaded $BESIDE, ") + fourServed}
+               + created;
+    QTest::newRow("a refusing provider before a good one")
+        << 0755 << reference << 0755 << 0755 << QStringLiteral("Varn.BaseInfo") << false
+        << QStringList{QStringLiteral("ok    service provider: loaded $PATH, ") + fourServed,
+                       QStringLiteral("ok    service Varn.BaseInfo: created by $BESIDE (its service provider $PATH refused to "
+                                      "create it)")}
+               + created.mid(1);
+    QTest::newRow("every provider refusing")
+        << 0755 << recording << 0755 << 0755 << QStringLiteral("Varn.Settings") << false
+        << QStringList{QStringLiteral("ok    service provider: loaded $PATH, ") + fourServed} + created.mid(0, 3)
+               + QStringList{QStringLiteral("FAIL  service Varn.Settings: its service provider $PATH refused to create it; its "
+                                            "service provider $BESIDE refused to create it")};
+}
+
+void TestVarnHost::checkFindsProvidersAsThePicker()
+{
+    QFETCH(int, pathMode);
+    QFETCH(QString, beside);
+    QFETCH(int, besideMode);
+    QFETCH(int, fileMode);
+    QFETCH(QString, refused);
+    QFETCH(bool, linked);
+    QFETCH(QStringList, lines);
+    QCOMPARE(run({QStringLiteral("--seed-database")}), 0);
+    QString plugin = copyFile(QStringLiteral(VARN_PICKER_LIBRARY), QStringLiteral("copy"), 0755, 0755);
+    const QString besideFile = copyFile(beside == QLatin1String("reference") ? QStringLiteral(VARN_SERVICES_MODULE)
+                                                                             : QStringLiteral(VARN_RECORDING_PROVIDER_FILE),
+                                        QStringLiteral("copy/varn/services"), besideMode, fileMode);
+    QString pathFile;
+    if (pathMode != 0) {
+        pathFile = copyFile(QStringLiteral(VARN_RECORDING_PROVIDER_FILE), QStringLiteral("path"), pathMode, 0755);
+        m_environment.insert(QStringLiteral("VARN_SERVICE_PATH"), m_dir->filePath(QStringLiteral("path")));
+    }
+    m_environment.insert(QStringLiteral("VARN_RECORDING_REFUSED"), refused);
+    if (linked) {
+        const QString link = m_dir->filePath(QStringLiteral("link/") + QFileInfo(plugin).fileName());
+        QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+        QVERIFY(QFile::link(plugin, link));
+        plugin = link;
+    }
+
+    const int status = run({QStringLiteral("--check"), QStringLiteral("--plugin"), plugin});
+
+    for (QString &line : lines) {
+        line.replace(QLatin1String("$PATH"), pathFile)
+            .replace(QLatin1String("$BESIDE"), besideFile)
+            .replace(QLatin1String("$DIR"), m_dir->path());
+    }
+    const bool fails = lines.constLast().startsWith(QLatin1String("FAIL"));
+    QCOMPARE(status, fails ? 1 : 0);
+    const QStringList printed = checkLines();
+    QCOMPARE(printed.value(1), QStringLiteral("ok    picker library: loaded %1").arg(plugin));
+    QCOMPARE(printed.mid(2, lines.size()), lines);
+    if (fails)
+        QCOMPARE(printed.size(), lines.size() + 2);
+    else
+        QCOMPARE(printed.constLast(), QStringLiteral("Every check passed."));
 }
 
 // The user's file, then each folder of XDG_CONFIG_DIRS.

@@ -8,12 +8,19 @@
 #include <varn/servicefactory.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
 #include <QList>
 #include <QPluginLoader>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace varn::hostfamily {
 
@@ -37,16 +44,49 @@ QStringList progIdsOf(const QJsonObject &metaData)
     return ids;
 }
 
-VarnServiceFactory *factoryOf(const QString &providerPath)
+// The problem with the owner or mode of what lies at realPath, empty for
+// none: only this user or root may be able to put a library there.
+QString whyNot(const QString &realPath, const QString &what)
+{
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(realPath).constData(), &status) != 0)
+        return QStringLiteral("%1 \"%2\" cannot be examined: %3").arg(what, realPath, QString::fromLocal8Bit(strerror(errno)));
+    const QString mode = QString::number(status.st_mode & 07777, 8).rightJustified(4, u'0');
+    if (status.st_uid != 0 && status.st_uid != ::geteuid())
+        return QStringLiteral("%1 \"%2\" is owned by user %3, neither this user nor root").arg(what, realPath).arg(status.st_uid);
+    if (status.st_mode & S_IWOTH)
+        return QStringLiteral("%1 \"%2\" is writable by everyone (mode %3)").arg(what, realPath, mode);
+    if (status.st_mode & S_IWGRP)
+        return QStringLiteral("%1 \"%2\" is writable by its group (mode %3)").arg(what, realPath, mode);
+    return {};
+}
+
+// A provider file is judged with the folder it really lies in.
+QString whyNotFile(const QString &path)
+{
+    const QFileInfo real(QFileInfo(path).canonicalFilePath());
+    const QString why = whyNot(real.filePath(), QStringLiteral("the file"));
+    return why.isEmpty() ? whyNot(real.absolutePath(), QStringLiteral("its folder")) : why;
+}
+
+QString skip(const QString &path, const QString &why)
+{
+    return QStringLiteral("skipped \"%1\": %2").arg(path, why);
+}
+
+// The provider file's factory; nullptr, and why, when it has none.
+VarnServiceFactory *factoryOf(const QString &providerPath, QString &why)
 {
     // Never unloaded: the services it makes live on.
     QPluginLoader loader(providerPath);
     QObject *root = loader.instance();
-    if (!root)
-        throw HostFamilyError(QStringLiteral("The service provider %1 does not load: %2").arg(providerPath, loader.errorString()));
     auto *factory = qobject_cast<VarnServiceFactory *>(root);
-    if (!factory)
-        throw HostFamilyError(QStringLiteral("%1 names services but is not a service provider").arg(providerPath));
+    if (!root)
+        why = QStringLiteral("the service provider %1 does not load: %2").arg(providerPath, loader.errorString());
+    else if (!factory)
+        why = QStringLiteral("%1 names services but is not a service provider").arg(providerPath);
     return factory;
 }
 
@@ -57,20 +97,29 @@ class ServiceProviders::Private
 public:
     void scan(const QString &folder)
     {
-        if (!QFileInfo(folder).isDir()) {
-            skipped.append(QStringLiteral("skipped \"%1\": no such directory").arg(folder));
+        const QString why = QFileInfo(folder).isDir()
+                                ? whyNot(QFileInfo(folder).canonicalFilePath(), QStringLiteral("the folder"))
+                                : QStringLiteral("no such directory");
+        if (!why.isEmpty()) {
+            skippedEntries.append(skip(folder, why));
             return;
         }
         lookedIn.append(folder);
         for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
-            if (QLibrary::isLibrary(file.fileName()))
-                providers.append({file.absoluteFilePath(), progIdsOf(QPluginLoader(file.absoluteFilePath()).metaData())});
+            if (!QLibrary::isLibrary(file.fileName()))
+                continue;
+            const QString path = file.absoluteFilePath();
+            if (const QString untrusted = whyNotFile(path); !untrusted.isEmpty())
+                skippedFiles.append(skip(path, untrusted));
+            else
+                providers.append({path, progIdsOf(QPluginLoader(path).metaData())});
         }
     }
 
     QList<Provider> providers; // in the order they are looked through
     QStringList lookedIn;
-    QStringList skipped;
+    QStringList skippedEntries; // in the order of the entries
+    QStringList skippedFiles; // after them, as the picker names them
 };
 
 ServiceProviders::ServiceProviders(const QString &pickerPath)
@@ -80,9 +129,10 @@ ServiceProviders::ServiceProviders(const QString &pickerPath)
         if (QDir::isAbsolutePath(entry))
             d->scan(QDir::cleanPath(entry));
         else
-            d->skipped.append(QStringLiteral("skipped \"%1\": not an absolute path").arg(entry));
+            d->skippedEntries.append(skip(entry, QStringLiteral("not an absolute path")));
     }
-    d->scan(QDir::cleanPath(QFileInfo(pickerPath).absolutePath() + QStringLiteral("/varn/services")));
+    const QString pickerFolder = QFileInfo(QFileInfo(pickerPath).canonicalFilePath()).absolutePath();
+    d->scan(QDir::cleanPath(pickerFolder + QStringLiteral("/varn/services")));
 }
 
 ServiceProviders::~ServiceProviders() = default;
@@ -96,29 +146,52 @@ QString ServiceProviders::providerOf(const QString &progId) const
     return {};
 }
 
+QStringList ServiceProviders::skipped() const
+{
+    return d->skippedEntries + d->skippedFiles;
+}
+
 QString ServiceProviders::searchDescription() const
 {
     const QString folders = d->lookedIn.isEmpty() ? QStringLiteral("no directory") : d->lookedIn.join(QStringLiteral(", "));
-    return (QStringList{QStringLiteral("looked in ") + folders} + d->skipped).join(QStringLiteral("; "));
+    return (QStringList{QStringLiteral("looked in ") + folders} + skipped()).join(QStringLiteral("; "));
 }
 
 void ServiceProviders::load(const QString &providerPath)
 {
-    factoryOf(providerPath);
+    QString why;
+    if (!factoryOf(providerPath, why))
+        throw HostFamilyError(why);
 }
 
-std::unique_ptr<QObject> ServiceProviders::create(const QString &providerPath, const QString &progId)
+ServiceProviders::Created ServiceProviders::create(const QString &progId) const
 {
-    VarnServiceFactory *factory = factoryOf(providerPath);
-    QObject *service = nullptr;
-    try {
-        service = factory->createService(progId);
-    } catch (const std::exception &e) {
-        throw HostFamilyError(QStringLiteral("the service provider %1 failed: %2").arg(providerPath, QString::fromUtf8(e.what())));
+    Created created;
+    // Whatever goes wrong, the message names each provider that refused before.
+    const auto failure = [&](const QString &why) {
+        return HostFamilyError((created.refusals + QStringList{why}).join(QStringLiteral("; ")));
+    };
+    for (const Provider &provider : d->providers) {
+        if (!provider.progIds.contains(progId))
+            continue;
+        QString why;
+        VarnServiceFactory *factory = factoryOf(provider.path, why);
+        if (!factory)
+            throw failure(why);
+        QObject *service = nullptr;
+        try {
+            service = factory->createService(progId);
+        } catch (const std::exception &e) {
+            throw failure(QStringLiteral("its service provider %1 failed: %2").arg(provider.path, QString::fromUtf8(e.what())));
+        }
+        if (service) {
+            created.service.reset(service);
+            created.providerPath = provider.path;
+            return created;
+        }
+        created.refusals.append(QStringLiteral("its service provider %1 refused to create it").arg(provider.path));
     }
-    if (!service)
-        throw HostFamilyError(QStringLiteral("the service provider %1 refused to create it").arg(providerPath));
-    return std::unique_ptr<QObject>(service);
+    throw HostFamilyError(created.refusals.join(QStringLiteral("; ")));
 }
 
 } // namespace varn::hostfamily

@@ -123,6 +123,7 @@ HostSettings checkHostSettings()
 
 std::vector<Service> createServices(const QString &pickerPath)
 {
+    const QString providerStep = QStringLiteral("service provider");
     const ServiceProviders providers(pickerPath);
     QHash<QString, QStringList> served; // provider file: its identifiers
     QStringList files;
@@ -130,24 +131,29 @@ std::vector<Service> createServices(const QString &pickerPath)
         const QString id = QString::fromLatin1(progId);
         const QString path = providers.providerOf(id);
         if (path.isEmpty())
-            fail(QStringLiteral("service provider"),
-                 QStringLiteral("no service provider offers %1 (%2)").arg(id, providers.searchDescription()));
+            fail(providerStep, QStringLiteral("no service provider offers %1 (%2)").arg(id, providers.searchDescription()));
         if (!served.contains(path))
             files.append(path);
         served[path].append(id);
     }
+    for (const QString &skipped : providers.skipped())
+        passed(providerStep, skipped);
     for (const QString &path : files) {
-        checked(QStringLiteral("service provider"), [&] { ServiceProviders::load(path); });
-        passed(QStringLiteral("service provider"),
-               QStringLiteral("loaded %1, which serves %2").arg(path, served.value(path).join(QStringLiteral(", "))));
+        checked(providerStep, [&] { ServiceProviders::load(path); });
+        passed(providerStep, QStringLiteral("loaded %1, which serves %2").arg(path, served.value(path).join(QStringLiteral(", "))));
     }
 
     std::vector<Service> services;
     for (const char *progId : varn::serviceProgIds) {
         const QString id = QString::fromLatin1(progId);
         const QString step = QStringLiteral("service ") + id;
-        services.push_back({id, checked(step, [&] { return ServiceProviders::create(providers.providerOf(id), id); })});
-        passed(step, QStringLiteral("created"));
+        ServiceProviders::Created created = checked(step, [&] { return providers.create(id); });
+        // A service that a later provider created says who refused it.
+        passed(step,
+               created.refusals.isEmpty()
+                   ? QStringLiteral("created")
+                   : QStringLiteral("created by %1 (%2)").arg(created.providerPath, created.refusals.join(QStringLiteral("; "))));
+        services.push_back({id, std::move(created.service)});
     }
     return services;
 }
