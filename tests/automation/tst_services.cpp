@@ -273,11 +273,16 @@ void ServicesTest::refusingProviderLetsTheNextTry()
                            + QFileInfo(QStringLiteral(VARN_SECOND_PROVIDER_FILE)).fileName();
     const QString copied = copy.filePath(QFileInfo(second).fileName());
     QVERIFY(QFile::copy(second, copied));
-    const ScopedServicePath path(copy.path());
-    const QString message = oleErrorOf([] { ServiceReference::create(QStringLiteral("Varn.Refused")); });
-    QCOMPARE(message, QStringLiteral("Varn.Refused could not be created: its service provider %1 refused to create it; "
-                                     "its service provider %2 refused to create it")
-                          .arg(copied, second));
+    const QString expected = QStringLiteral("Varn.Refused could not be created: its service provider %1 refused to create it; "
+                                            "its service provider %2 refused to create it")
+                                 .arg(copied, second);
+    {
+        const ScopedServicePath path(copy.path());
+        QCOMPARE(oleErrorOf([] { ServiceReference::create(QStringLiteral("Varn.Refused")); }), expected);
+    }
+    // A folder named twice is asked once: it once asked the same provider for ever.
+    const ScopedServicePath path(copy.path() + u':' + copy.path());
+    QCOMPARE(oleErrorOf([] { ServiceReference::create(QStringLiteral("Varn.Refused")); }), expected);
 }
 
 // A reference that stands for a service not created says why on every call.

@@ -151,23 +151,18 @@ ServiceLocator::ProviderScan::ProviderScan()
 
 ServiceLocator::ProviderScan::~ProviderScan() = default;
 
-QString ServiceLocator::ProviderScan::providerOf(const QString &progId, const QString &after)
+QString ServiceLocator::ProviderScan::providerOf(const QString &progId, const QStringList &refusedBy)
 {
-    bool passed = after.isEmpty();
-    if (passed)
+    if (refusedBy.isEmpty())
         qCDebug(lcServices, "looking for a provider of \"%s\"", qUtf8Printable(progId));
     for (SearchEntry &entry : d->entries) {
         if (entry.skipped.isEmpty()) {
             for (const Private::Provider &provider : d->providersOf(entry)) {
-                if (!passed) {
-                    passed = provider.path == after;
-                    continue;
-                }
-                if (namesProgId(provider.metaData, progId))
+                if (!refusedBy.contains(provider.path) && namesProgId(provider.metaData, progId))
                     return provider.path;
             }
         }
-        if (!entry.skipped.isEmpty() && passed)
+        if (!entry.skipped.isEmpty() && refusedBy.isEmpty())
             qCDebug(lcServices, "skipped \"%s\": %s", qUtf8Printable(entry.directory), qUtf8Printable(entry.skipped));
     }
     return {};
@@ -193,6 +188,7 @@ std::unique_ptr<QObject> ServiceLocator::createService(const QString &progId, Pr
     // Whatever goes wrong, the message starts with the service it was for,
     // and names each provider that refused it before.
     QStringList refusals;
+    QStringList refusedBy;
     const auto failure = [&](const QString &why) {
         return EOleError(
             QStringLiteral("%1 could not be created: %2").arg(progId, (refusals + QStringList{why}).join(QLatin1String("; "))));
@@ -200,7 +196,7 @@ std::unique_ptr<QObject> ServiceLocator::createService(const QString &progId, Pr
     QString path = scan.providerOf(progId);
     if (path.isEmpty())
         throw failure(QStringLiteral("no service provider offers it (%1)").arg(scan.description()));
-    for (; !path.isEmpty(); path = scan.providerOf(progId, path)) {
+    for (; !path.isEmpty(); path = scan.providerOf(progId, refusedBy)) {
         // The loader is not unloaded afterwards: services it created may still live.
         QPluginLoader loader(path);
         QObject *root = loader.instance();
@@ -223,6 +219,7 @@ std::unique_ptr<QObject> ServiceLocator::createService(const QString &progId, Pr
         }
         qCDebug(lcServices, "%s refused to create \"%s\"", qUtf8Printable(path), qUtf8Printable(progId));
         refusals.append(QStringLiteral("its service provider %1 refused to create it").arg(path));
+        refusedBy.append(path);
     }
     const QString last = refusals.takeLast();
     throw failure(last);

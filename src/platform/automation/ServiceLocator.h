@@ -35,9 +35,10 @@ public:
     ProviderScan();
     ~ProviderScan();
 
-    // The first trusted provider whose metadata names progId, after the
-    // provider after when one is given; empty for none.
-    QString providerOf(const QString &progId, const QString &after = QString());
+    // The first trusted provider whose metadata names progId and that is
+    // not among those that refused it; empty for none. A folder named twice
+    // lists its providers twice, so a refusal is skipped by its path.
+    QString providerOf(const QString &progId, const QStringList &refusedBy = {});
     // After a look that found nothing: "looked in /a, /b; skipped \"c\":
     // not an absolute path", with each folder and file skipped and why.
     QString description() const;
